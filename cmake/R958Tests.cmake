@@ -1,0 +1,100 @@
+# Unit tests, the VST3 host test, benchmarks and fuzzers. Sources are globbed:
+#   tests/unit/**/*.cpp  -> r958_unit_tests   (GoogleTest, one ctest entry per test)
+#   tests/host/*.cpp     -> r958_host_test    (loads the built VST3 bundle through JUCE's host)
+#   benchmarks/*.cpp     -> r958_benchmarks   (Google Benchmark, built, not run by ctest)
+#   tests/fuzz/*.cpp     -> one libFuzzer executable per file (R958_FUZZ=ON only)
+include_guard(GLOBAL)
+include(GoogleTest)
+
+set(_r958_test_root "${PROJECT_SOURCE_DIR}/tests")
+
+# Test processes never see the real user's folders: the runner points HOME and XDG at a
+# folder in the build tree, and the test main moves them again to a fresh folder per process.
+set(R958_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+file(MAKE_DIRECTORY "${R958_TEST_HOME}")
+set(R958_TEST_LAUNCHER
+    "${CMAKE_COMMAND}" -E env
+    "HOME=${R958_TEST_HOME}"
+    "XDG_CONFIG_HOME=${R958_TEST_HOME}/.config"
+    "XDG_DATA_HOME=${R958_TEST_HOME}/.local/share"
+    "XDG_CACHE_HOME=${R958_TEST_HOME}/.cache"
+    "XDG_STATE_HOME=${R958_TEST_HOME}/.local/state"
+    "TMPDIR=${R958_TEST_HOME}")
+
+if(R958_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+
+    # ---- unit tests: link the plug-in's shared code
+    file(GLOB_RECURSE R958_UNIT_TEST_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/unit/*.cpp" "${_r958_test_root}/unit/*.h")
+    add_executable(r958_unit_tests
+        "${_r958_test_root}/common/TestMain.cpp"
+        "${_r958_test_root}/common/UnitTestMain.cpp"
+        ${R958_UNIT_TEST_SOURCES})
+    target_link_libraries(r958_unit_tests PRIVATE r958_plugin GTest::gtest GTest::gmock)
+    target_compile_definitions(r958_unit_tests PRIVATE "R958_TEST_DATA_DIR=\"${_r958_test_root}/unit/data\"")
+    set_target_properties(r958_unit_tests PROPERTIES CROSSCOMPILING_EMULATOR "${R958_TEST_LAUNCHER}")
+    gtest_discover_tests(r958_unit_tests
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 600 LABELS unit)
+
+    # Fixture for the embedding test: a few files with awkward contents.
+    set(_r958_embed_fixtures
+        "${_r958_test_root}/unit/data/embed/empty.bin"
+        "${_r958_test_root}/unit/data/embed/all-bytes.bin"
+        "${_r958_test_root}/unit/data/embed/sub dir/text.txt")
+    add_library(r958_embed_fixture STATIC)
+    r958_add_embedded_resources(r958_embed_fixture R958EmbedFixture
+        BASE_DIR "${_r958_test_root}/unit/data/embed" ${_r958_embed_fixtures})
+    target_link_libraries(r958_unit_tests PRIVATE r958_embed_fixture)
+
+    # ---- VST3 host test: its own JUCE build with VST3 hosting, loading the real bundle
+    file(GLOB R958_HOST_TEST_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/host/*.cpp" "${_r958_test_root}/host/*.h")
+    juce_add_console_app(r958_host_test PRODUCT_NAME "r958_host_test")
+    target_sources(r958_host_test PRIVATE "${_r958_test_root}/common/TestMain.cpp" ${R958_HOST_TEST_SOURCES})
+    target_include_directories(r958_host_test PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_compile_definitions(r958_host_test PRIVATE
+        JUCE_PLUGINHOST_VST3=1
+        JUCE_PLUGINHOST_LADSPA=0
+        JUCE_PLUGINHOST_LV2=0
+        JUCE_PLUGINHOST_AU=0
+        JUCE_PLUGINHOST_VST=0)
+    target_link_libraries(r958_host_test PRIVATE
+        juce::juce_audio_processors
+        juce::juce_audio_utils
+        r958_juce_settings
+        GTest::gtest GTest::gmock)
+    add_dependencies(r958_host_test R958Zerafine_VST3)
+    add_test(NAME r958_host_test
+        COMMAND ${R958_TEST_LAUNCHER} $<TARGET_FILE:r958_host_test> --plugin "${R958_VST3_BUNDLE_PATH}"
+            --gtest_brief=1)
+    set_tests_properties(r958_host_test PROPERTIES TIMEOUT 600 LABELS host)
+
+    # ---- benchmarks
+    file(GLOB R958_BENCHMARK_SOURCES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/benchmarks/*.cpp")
+    if(R958_BENCHMARK_SOURCES)
+        find_package(benchmark REQUIRED)
+        add_executable(r958_benchmarks ${R958_BENCHMARK_SOURCES})
+        target_link_libraries(r958_benchmarks PRIVATE r958_plugin benchmark::benchmark_main)
+    endif()
+endif()
+
+# ---- fuzzers
+if(R958_FUZZ)
+    file(GLOB R958_FUZZ_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/fuzz/*.cpp")
+    set(R958_FUZZ_TARGETS)
+    foreach(_r958_src IN LISTS R958_FUZZ_SOURCES)
+        get_filename_component(_r958_name "${_r958_src}" NAME_WE)
+        set(_r958_target "r958_fuzz_${_r958_name}")
+        add_executable(${_r958_target} "${_r958_src}")
+        target_link_libraries(${_r958_target} PRIVATE r958_plugin)
+        target_link_options(${_r958_target} PRIVATE -fsanitize=fuzzer)
+        set_target_properties(${_r958_target} PROPERTIES OUTPUT_NAME "${_r958_name}"
+            RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+        list(APPEND R958_FUZZ_TARGETS ${_r958_target})
+    endforeach()
+    add_custom_target(r958_fuzzers)
+    if(R958_FUZZ_TARGETS)
+        add_dependencies(r958_fuzzers ${R958_FUZZ_TARGETS})
+    endif()
+endif()
