@@ -1,40 +1,358 @@
-#include "engine/PluginProcessor.h"
+#include "PluginProcessor.h"
+
+#include "ParameterLayout.h"
+
+namespace
+{
+// Set while this thread is inside processBlock: work that must not run on the audio thread
+// (telling the host about latency) is then left to the 20 ms timer.
+thread_local bool insideAudioCallback = false;
+
+struct AudioCallbackScope
+{
+    AudioCallbackScope() noexcept { insideAudioCallback = true; }
+    ~AudioCallbackScope() { insideAudioCallback = false; }
+};
+
+constexpr int modifiedMarkerTimer = 0;
+constexpr int meterDecayTimer = 4;
+constexpr int channel0HoldTimer = 5;
+constexpr int channel1HoldTimer = 6;
+constexpr int latencyAndResponseTimer = 7;
+} // namespace
 
 PluginProcessor::PluginProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      parameters (*this, &undoManager, StateType, createParameterLayout (*this))
+{
+    updateHostInfo();
+
+    for (auto& id : parameterIdList)
+        parameters.addParameterListener (id, this);
+
+    // ---- Default preset ----
+    // ---- end of default preset ----
+
+    resetLevelMeters();
+    updateAnalyserFftOrder();
+
+    juce::MultiTimer::startTimer (latencyAndResponseTimer, 20);
+    timerCallback (latencyAndResponseTimer);
+
+    setProcessingPrecision (juce::AudioProcessor::doublePrecision);
+}
+
+PluginProcessor::~PluginProcessor()
+{
+    // Timers and listeners go first: nothing may call back into a half-destroyed processor.
+    for (int id : { modifiedMarkerTimer, meterDecayTimer, channel0HoldTimer, channel1HoldTimer, latencyAndResponseTimer })
+        juce::MultiTimer::stopTimer (id);
+
+    modifiedMarkerTimerRunning = false;
+
+    for (auto& id : parameterIdList)
+        parameters.removeParameterListener (id, this);
+}
+
+const juce::String PluginProcessor::getName() const
+{
+    return ProductName;
+}
+
+void PluginProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    const juce::ScopedLock sl (setupLock);
+
+    // A host may hand over nonsense; keep the previous rate and size rather than divide by it later.
+    if (sampleRate > 0.0 && std::isfinite (sampleRate))
+        processSpec.sampleRate = sampleRate;
+
+    if (maximumExpectedSamplesPerBlock > 0)
+        processSpec.maximumBlockSize = (juce::uint32) maximumExpectedSamplesPerBlock;
+
+    auto* inputBus = getBus (true, 0);
+    processSpec.numChannels = inputBus != nullptr ? (juce::uint32) inputBus->getNumberOfChannels() : 0u;
+
+    sampleRateRegistry.setSampleRate (processSpec.sampleRate);
+
+    resetLevelMeters();
+    juce::MultiTimer::startTimer (meterDecayTimer, 50);
+
+    mainChain.prepare (processSpec);
+
+    const juce::dsp::ProcessSpec oneChannel { processSpec.sampleRate, processSpec.maximumBlockSize, 1 };
+    prepareResponseMeasurement (oneChannel);
+    iirChain.prepare (oneChannel);
+
+    updateAnalyserFftOrder();
+
+    conversionBuffer.setSize (juce::jmax (2, getTotalNumInputChannels(), getTotalNumOutputChannels()),
+                              (int) processSpec.maximumBlockSize, false, true, false);
+
+    for (auto& id : parameterIdList)
+        if (auto* value = parameters.getRawParameterValue (id))
+            parameterChanged (id, value->load());
+}
+
+void PluginProcessor::releaseResources()
 {
 }
 
-const juce::String PluginProcessor::getName() const { return "R958 Zerafine"; }
-void PluginProcessor::prepareToPlay (double, int) {}
-void PluginProcessor::releaseResources() {}
-void PluginProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) {}
-void PluginProcessor::processBlock (juce::AudioBuffer<double>&, juce::MidiBuffer&) {}
-bool PluginProcessor::supportsDoublePrecisionProcessing() const { return true; }
-double PluginProcessor::getTailLengthSeconds() const { return 0.0; }
-bool PluginProcessor::acceptsMidi() const { return false; }
-bool PluginProcessor::producesMidi() const { return false; }
-bool PluginProcessor::isMidiEffect() const { return false; }
-juce::AudioProcessorEditor* PluginProcessor::createEditor() { return nullptr; }
-bool PluginProcessor::hasEditor() const { return false; }
-int PluginProcessor::getNumPrograms() { return 1; }
-int PluginProcessor::getCurrentProgram() { return 0; }
-void PluginProcessor::setCurrentProgram (int) {}
-const juce::String PluginProcessor::getProgramName (int) { return {}; }
-void PluginProcessor::changeProgramName (int, const juce::String&) {}
-void PluginProcessor::getStateInformation (juce::MemoryBlock&) {}
-void PluginProcessor::setStateInformation (const void*, int) {}
+void PluginProcessor::processChunk (juce::AudioBuffer<double>& block)
+{
+    updateInputLevelsLeft (block);
+    updateInputLevelsRight (block);
+    pushInputToAnalyser (block);
+    mainChain.process (block);
+    pushOutputToAnalyser (block);
+    updateOutputLevels (block);
+}
+
+void PluginProcessor::processDouble (juce::AudioBuffer<double>& buffer)
+{
+    const int total = buffer.getNumSamples();
+    const int maxChunk = juce::jmax (1, (int) processSpec.maximumBlockSize);
+
+    if (total <= maxChunk)
+    {
+        processChunk (buffer);
+        return;
+    }
+
+    // Longer blocks than announced are run in pieces the chain was prepared for.
+    for (int start = 0; start < total; start += maxChunk)
+    {
+        const int n = juce::jmin (maxChunk, total - start);
+        juce::AudioBuffer<double> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start, n);
+        processChunk (piece);
+    }
+}
+
+void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    const AudioCallbackScope scope;
+    juce::ScopedNoDenormals noDenormals;
+
+    if (buffer.getNumSamples() < 1)
+    {
+        setAllLevelsToFloor();
+        return;
+    }
+
+    processDouble (buffer);
+}
+
+void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    const AudioCallbackScope scope;
+    juce::ScopedNoDenormals noDenormals;
+
+    if (buffer.getNumSamples() < 1)
+    {
+        setAllLevelsToFloor();
+        return;
+    }
+
+    const int numChannels = juce::jmin (buffer.getNumChannels(), conversionBuffer.getNumChannels());
+    const int total = buffer.getNumSamples();
+    const int maxChunk = juce::jmax (1, conversionBuffer.getNumSamples());
+
+    for (int start = 0; start < total; start += maxChunk)
+    {
+        const int n = juce::jmin (maxChunk, total - start);
+        juce::AudioBuffer<double> copy (conversionBuffer.getArrayOfWritePointers(), numChannels, 0, n);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            auto* src = buffer.getReadPointer (ch, start);
+            auto* dst = copy.getWritePointer (ch);
+
+            for (int i = 0; i < n; ++i)
+                dst[i] = (double) src[i];
+        }
+
+        processChunk (copy);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            auto* src = copy.getReadPointer (ch);
+            auto* dst = buffer.getWritePointer (ch, start);
+
+            for (int i = 0; i < n; ++i)
+                dst[i] = (float) src[i];
+        }
+    }
+
+    for (int ch = numChannels; ch < buffer.getNumChannels(); ++ch)
+        buffer.clear (ch, 0, total);
+}
+
+template <typename Sample>
+void PluginProcessor::processBypassed (juce::AudioBuffer<Sample>& buffer)
+{
+    if (buffer.getNumSamples() < 1 || mainChain.oversampling.load() == 0.0f)
+        return;
+
+    if constexpr (std::is_same_v<Sample, double>)
+    {
+        const int maxChunk = juce::jmax (1, (int) processSpec.maximumBlockSize);
+
+        for (int start = 0; start < buffer.getNumSamples(); start += maxChunk)
+        {
+            const int n = juce::jmin (maxChunk, buffer.getNumSamples() - start);
+            juce::AudioBuffer<double> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start, n);
+            mainChain.processBypassDelay (piece);
+        }
+    }
+    else
+    {
+        const int numChannels = juce::jmin (buffer.getNumChannels(), conversionBuffer.getNumChannels());
+        const int maxChunk = juce::jmax (1, conversionBuffer.getNumSamples());
+
+        for (int start = 0; start < buffer.getNumSamples(); start += maxChunk)
+        {
+            const int n = juce::jmin (maxChunk, buffer.getNumSamples() - start);
+            juce::AudioBuffer<double> copy (conversionBuffer.getArrayOfWritePointers(), numChannels, 0, n);
+
+            for (int ch = 0; ch < numChannels; ++ch)
+                for (int i = 0; i < n; ++i)
+                    copy.setSample (ch, i, (double) buffer.getSample (ch, start + i));
+
+            mainChain.processBypassDelay (copy);
+
+            for (int ch = 0; ch < numChannels; ++ch)
+                for (int i = 0; i < n; ++i)
+                    buffer.setSample (ch, start + i, (float) copy.getSample (ch, i));
+        }
+    }
+}
+
+void PluginProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    const AudioCallbackScope scope;
+    processBypassed (buffer);
+}
+
+void PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    const AudioCallbackScope scope;
+    processBypassed (buffer);
+}
+
+juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
+{
+    return parameters.getParameter (ParameterIds::bypass);
+}
+
+juce::AudioProcessorEditor* PluginProcessor::createEditor()
+{
+    // The plug-in's own window is not built yet; the host's generic editor drives every parameter.
+    return new juce::GenericAudioProcessorEditor (*this);
+}
 
 bool PluginProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
-    const auto out = layouts.getMainOutputChannelSet();
+    const auto& out = layouts.getMainOutputChannelSet();
 
     if (out != juce::AudioChannelSet::mono() && out != juce::AudioChannelSet::stereo())
         return false;
 
     return layouts.getMainInputChannelSet() == out;
+}
+
+void PluginProcessor::parameterChanged (const juce::String& parameterId, float)
+{
+    if (modifiedMarkerTimerRunning.load() && parameterId != ParameterIds::bypass && parameterId != ParameterIds::infoDump)
+        presetChangePending = true;
+
+    const float value = [&]
+    {
+        if (auto* raw = parameters.getRawParameterValue (parameterId))
+            return raw->load();
+        return 0.0f;
+    }();
+
+    mainChain.parameterChanged (parameterId, value);
+    iirChain.parameterChanged (parameterId, value);
+
+    if (parameterId == ParameterIds::bypass || parameterId == ParameterIds::oversampling || parameterId == ParameterIds::hammerOn)
+        if (! insideAudioCallback)
+            updateHostLatency();
+}
+
+void PluginProcessor::updateHostLatency()
+{
+    const int latency = mainChain.getLatencySamples();
+
+    if (latency != getLatencySamples())
+        setLatencySamples (latency);
+}
+
+void PluginProcessor::startTimer (int timerId, int intervalMs)
+{
+    if (timerId == modifiedMarkerTimer)
+        modifiedMarkerTimerRunning = true;
+
+    juce::MultiTimer::startTimer (timerId, intervalMs);
+}
+
+void PluginProcessor::stopTimer (int timerId)
+{
+    if (timerId == modifiedMarkerTimer)
+        modifiedMarkerTimerRunning = false;
+
+    juce::MultiTimer::stopTimer (timerId);
+}
+
+void PluginProcessor::timerCallback (int timerId)
+{
+    switch (timerId)
+    {
+        case modifiedMarkerTimer:
+            if (presetChangePending.load())
+            {
+                setExtraProperty (1, StateKeys::redDotState, StateKeys::extraType);
+                presetModified = true;
+                presetChangePending = false;
+            }
+            break;
+
+        case meterDecayTimer:
+            advanceLevelMeters();
+            break;
+
+        case channel0HoldTimer:
+            releaseLevelHold (0);
+            break;
+
+        case channel1HoldTimer:
+            releaseLevelHold (1);
+            break;
+
+        case latencyAndResponseTimer:
+        {
+            updateHostLatency();
+            const juce::ScopedTryLock stl (setupLock);
+
+            if (stl.isLocked())
+                renderResponse();
+            break;
+        }
+
+        default:
+            break;
+    }
+}
+
+void PluginProcessor::setStageEnabled (const juce::String&, int)
+{
+}
+
+bool PluginProcessor::isStageEnabled (const juce::String&) const
+{
+    return true;
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -1,34 +1,139 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
 
-// Minimal processor so the bundle builds and loads; replaced by the real one.
-class PluginProcessor : public juce::AudioProcessor
+#include <atomic>
+
+#include "Identifiers.h"
+#include "SubProcessor.h"
+#include "dsp/SampleRateRegistry.h"
+
+/** The object the host talks to: parameters, state, the two chains, metering and the
+    response measurement. */
+class PluginProcessor : public juce::AudioProcessor,
+                        public juce::AudioProcessorValueTreeState::Listener,
+                        public juce::MultiTimer
 {
 public:
     PluginProcessor();
+    ~PluginProcessor() override;
 
     const juce::String getName() const override;
-    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override;
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+
     void processBlock (juce::AudioBuffer<double>&, juce::MidiBuffer&) override;
-    bool supportsDoublePrecisionProcessing() const override;
-    double getTailLengthSeconds() const override;
-    bool acceptsMidi() const override;
-    bool producesMidi() const override;
-    bool isMidiEffect() const override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<double>&, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+
+    bool supportsDoublePrecisionProcessing() const override { return true; }
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    bool isMidiEffect() const override { return false; }
+    juce::AudioProcessorParameter* getBypassParameter() const override;
+
     juce::AudioProcessorEditor* createEditor() override;
-    bool hasEditor() const override;
-    int getNumPrograms() override;
-    int getCurrentProgram() override;
-    void setCurrentProgram (int) override;
-    const juce::String getProgramName (int) override;
-    void changeProgramName (int, const juce::String&) override;
-    void getStateInformation (juce::MemoryBlock&) override;
-    void setStateInformation (const void*, int) override;
-    bool isBusesLayoutSupported (const BusesLayout&) const override;
+    bool hasEditor() const override { return true; }
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    void parameterChanged (const juce::String& parameterId, float newValue) override;
+    void timerCallback (int timerId) override;
+
+    /** Timer 0 (the modified marker) is run by the preset browser. These hide MultiTimer's own
+        calls so that the audio thread can ask whether timer 0 runs without taking its lock. */
+    void startTimer (int timerId, int intervalMs);
+    void stopTimer (int timerId);
+    bool isModifiedMarkerTimerRunning() const noexcept { return modifiedMarkerTimerRunning.load(); }
+
+    /** Stage-enable flags of both chains, for the control panel's Ctrl+Alt bypass. */
+    void setStageEnabled (const juce::String& controlId, int value);
+    bool isStageEnabled (const juce::String& controlId) const;
+
+    //==============================================================================
+    SampleRateRegistry sampleRateRegistry;
+    SubProcessor mainChain { ChainNames::main, &sampleRateRegistry };
+    SubProcessor iirChain { ChainNames::iir, &sampleRateRegistry };
+
+    float editorBaseWidth = 372.0f;
+    float voicingRangeMin = -100.0f, voicingRangeMax = 100.0f;
+    float gainRangeMin = -12.0f, gainRangeMax = 12.0f;
+    juce::StringArray parameterIdList;
+    juce::String wrapperTypeName;
+
+    // ---- State and presets ----
+    void updateHostInfo();
+    void setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& type);
+    juce::var getExtraProperty (const juce::String& key, const juce::String& type) const;
+    bool stateHasExtraChild() const;
+    // ---- end of state and presets ----
+
+    std::atomic<bool> presetChangePending { false };
+    juce::MemoryBlock abStateOn, abStateOff;
+    int abSwitchOn = 0;
+
+    juce::UndoManager undoManager;
+    juce::AudioProcessorValueTreeState parameters;
+
+    std::atomic<bool> extraStateChangedFlag { false };
+
+    // ---- Metering, analyser queues and response measurement ----
+    void resetLevelMeters();
+    void updateInputLevelsLeft (const juce::AudioBuffer<double>& block);
+    void updateInputLevelsRight (const juce::AudioBuffer<double>& block);
+    void updateOutputLevels (const juce::AudioBuffer<double>& block);
+    void setAllLevelsToFloor();
+    void pushInputToAnalyser (const juce::AudioBuffer<double>& block);
+    void pushOutputToAnalyser (const juce::AudioBuffer<double>& block);
+    void updateAnalyserFftOrder();
+    void advanceLevelMeters();          // timer 4
+    void releaseLevelHold (int channel); // timers 5 and 6
+    void renderResponse();              // timer 7, after the latency update
+    void prepareResponseMeasurement (const juce::dsp::ProcessSpec& oneChannelSpec);
+
+    float levelFloorDb = -60.0f;
+    std::atomic<int> analyserFftOrder { 11 };
+    // ---- end of metering ----
+
+    juce::dsp::ProcessSpec processSpec { 44100.0, 512, 2 };
+
+    std::atomic<bool> presetModified { false };
+    bool graphVisible = false;
+
+    struct HelpSnapshot
+    {
+        juce::StringArray names;
+        juce::Array<float> values;
+    };
+    HelpSnapshot helpSnapshot;
+
+    /** Held by the message-thread work that touches the chains' set-up (prepare, the response
+        render, state restore). The audio thread never takes it. */
+    juce::CriticalSection setupLock;
 
 private:
+    void updateHostLatency();
+    void processChunk (juce::AudioBuffer<double>& block);
+    void processDouble (juce::AudioBuffer<double>& buffer);
+
+    template <typename Sample>
+    void processBypassed (juce::AudioBuffer<Sample>& buffer);
+
+    juce::AudioBuffer<double> conversionBuffer;
+    std::atomic<bool> modifiedMarkerTimerRunning { false };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
 };
