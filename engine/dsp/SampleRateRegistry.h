@@ -2,20 +2,19 @@
 
 #include <atomic>
 
-/** The processor's one sample rate, read by every stage that derives a coefficient from it. */
+/** The processor's one sample rate, which every stage that derives a coefficient from the rate
+    reads instead of keeping a copy of its own.
+
+    Written by prepareToPlay on the message thread while no block runs; read on the audio thread
+    ("main") and on the message thread ("iir"). The field is atomic so such reads never tear. */
 class SampleRateRegistry
 {
 public:
     SampleRateRegistry() = default;
 
-    /** Takes a positive rate; zero, negative and NaN rates are ignored. */
-    void setSampleRate (double r) noexcept
-    {
-        if (! (r > 0.0) || r == sampleRate.load (std::memory_order_relaxed))
-            return;
-
-        sampleRate.store (r, std::memory_order_relaxed);
-    }
+    /** Stores r as the current rate. Rates that are not positive (or NaN) are ignored,
+        and so is the rate already stored. */
+    void setSampleRate (double r) noexcept;
 
     double getSampleRate() const noexcept { return sampleRate.load (std::memory_order_relaxed); }
 
@@ -28,10 +27,10 @@ private:
 
 namespace stk
 {
-/** Base of the processing objects that read the rate from a SampleRateRegistry. */
-class DSPClient
-{
-public:
-    virtual ~DSPClient() = default;
-};
+    /** Base of the processing objects that hold a pointer to the SampleRateRegistry. */
+    class DSPClient
+    {
+    public:
+        virtual ~DSPClient();
+    };
 }
