@@ -1,0 +1,216 @@
+#include "FilterStage.h"
+
+#include "CutoffLimit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+    // Both constants are single-precision values widened to double: the block step lies slightly
+    // below 0.0001 (3 steps per block at 40 kHz) and the ramp time slightly above 0.001.
+    constexpr double blockStep = (double) 0.0001f;
+    constexpr double rampTime = (double) 0.001f;
+
+    std::array<double, 6> lowPassCoefficients (double rate, double fc, double Q) noexcept
+    {
+        const auto n = 1.0 / std::tan (juce::MathConstants<double>::pi * fc / rate);
+        const auto c = 1.0 / (1.0 + n / Q + n * n);
+        return { c, 2.0 * c, c, 1.0, 2.0 * c * (1.0 - n * n), c * (1.0 - n / Q + n * n) };
+    }
+
+    std::array<double, 6> highPassCoefficients (double rate, double fc, double Q) noexcept
+    {
+        const auto n = std::tan (juce::MathConstants<double>::pi * fc / rate);
+        const auto c = 1.0 / (1.0 + n / Q + n * n);
+        return { c, -2.0 * c, c, 1.0, 2.0 * c * (n * n - 1.0), c * (1.0 - n / Q + n * n) };
+    }
+}
+
+FilterStage::FilterStage (int filterType)
+    : type (filterType)
+{
+    for (auto& filter : filters)
+        filter.coefficients = new juce::dsp::IIR::Coefficients<double> (1.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+
+    resetSmoothing();
+    recompute();
+}
+
+void FilterStage::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+
+    for (auto& section : sections)
+        section.prepare ({ spec.sampleRate, spec.maximumBlockSize, 1 });
+
+    resetSmoothing();
+
+    for (auto& filter : filters)
+        filter.prepare (spec);
+
+    designedOnce = false;
+    recompute();
+
+    for (auto& filter : filters)
+        filter.reset();
+}
+
+void FilterStage::resetSmoothing()
+{
+    rampLength = (int) std::floor (spec.sampleRate * rampTime);
+    stepsPerBlock = juce::jmax (1, (int) std::floor (blockStep * spec.sampleRate));
+
+    const std::array<float, 6> present { cutoff[0], cutoff[1], q[0], q[1], gain[0], gain[1] };
+
+    for (size_t i = 0; i < smoothers.size(); ++i)
+    {
+        smoothers[i].reset (rampLength);
+        smoothers[i].setCurrentAndTargetValue (present[i]);
+    }
+}
+
+void FilterStage::setTargets (size_t index, float channel1, float channel2)
+{
+    if (channel2 <= 0.0f)
+        channel2 = channel1;
+
+    smoothers[index].setTargetValue (channel1);
+    smoothers[index + 1].setTargetValue (channel2);
+    recompute();
+}
+
+void FilterStage::setCutoff (float channel1, float channel2)
+{
+    if (channel1 <= 0.0f)
+        channel1 = 5.0f;
+
+    setTargets (cutoffIndex, channel1, channel2);
+}
+
+void FilterStage::setQ (float channel1, float channel2)    { setTargets (qIndex, channel1, channel2); }
+void FilterStage::setGain (float channel1, float channel2) { setTargets (gainIndex, channel1, channel2); }
+
+void FilterStage::recompute() noexcept
+{
+    std::array<float, 6> values {};
+
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = smoothers[i].getCurrentValue();
+
+    cutoff = { values[0], values[1] };
+    q = { values[2], values[3] };
+    gain = { values[4], values[5] };
+
+    if (designedOnce && values == designedValues && designedRate == spec.sampleRate)
+        return;
+
+    const auto limit = (float) (maximumCutoffShareOfRate * spec.sampleRate);
+    const auto fc1 = cutoff[0] >= limit ? limit : cutoff[0];
+    const auto fc2 = cutoff[1] >= limit ? limit : cutoff[1];
+
+    design (0, fc1, q[0], gain[0]);
+
+    if (fc2 == fc1 && q[1] == q[0] && gain[1] == gain[0])
+    {
+        if (type == matchedPeak)
+        {
+            sections[2].copyDesignFrom (sections[0]);
+            sections[3].copyDesignFrom (sections[0]);
+        }
+        else
+        {
+            // Copy value by value: assigning the coefficient objects would reallocate their array.
+            auto* from = filters[0].coefficients->getRawCoefficients();
+            auto* to = filters[1].coefficients->getRawCoefficients();
+            std::copy (from, from + 5, to);
+        }
+    }
+    else
+    {
+        design (1, fc2, q[1], gain[1]);
+    }
+
+    designedValues = values;
+    designedRate = spec.sampleRate;
+    designedOnce = true;
+}
+
+void FilterStage::design (size_t channel, float fc, float Q, float g) noexcept
+{
+    const auto rate = spec.sampleRate;
+
+    switch (type)
+    {
+        case lowPass:
+            *filters[channel].coefficients = lowPassCoefficients (rate, fc, Q);
+            break;
+
+        case highPass:
+            *filters[channel].coefficients = highPassCoefficients (rate, fc, Q);
+            break;
+
+        case peak:
+            *filters[channel].coefficients = juce::dsp::IIR::ArrayCoefficients<double>::makePeakFilter (rate, fc, Q, g);
+            break;
+
+        case matchedPeak:
+        {
+            auto& first = sections[channel * 2];
+            const auto frequency = juce::jlimit (first.getMinimumFrequency(), first.getMaximumFrequency(), (double) fc);
+            const auto bandwidthFactor = 1.0 / (double) juce::jlimit (1.0f, 5.0f, Q);
+            const auto peakGain = (double) juce::jlimit (0.01f, 5.0f, g);
+
+            first.setParameters (frequency, bandwidthFactor, peakGain);
+            sections[channel * 2 + 1].copyDesignFrom (first);
+            break;
+        }
+
+        default:
+            break;
+    }
+}
+
+bool FilterStage::valuesDifferFromTargets() const noexcept
+{
+    const std::array<float, 6> values { cutoff[0], cutoff[1], q[0], q[1], gain[0], gain[1] };
+
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] != smoothers[i].getTargetValue())
+            return true;
+
+    return false;
+}
+
+void FilterStage::process (juce::AudioBuffer<double>& buffer) noexcept
+{
+    process (juce::dsp::AudioBlock<double> (buffer));
+}
+
+void FilterStage::process (juce::dsp::AudioBlock<double> block) noexcept
+{
+    for (auto& smoother : smoothers)
+        smoother.skip (stepsPerBlock);
+
+    const auto numChannels = juce::jmin ((size_t) 2, block.getNumChannels());
+
+    for (size_t ch = 0; ch < numChannels; ++ch)
+    {
+        auto channelBlock = block.getSingleChannelBlock (ch);
+
+        if (type == matchedPeak)
+        {
+            sections[ch * 2].processBlock (channelBlock);
+
+            if (secondSection)
+                sections[ch * 2 + 1].processBlock (channelBlock);
+        }
+        else
+        {
+            filters[ch].process (juce::dsp::ProcessContextReplacing<double> (channelBlock));
+        }
+    }
+
+    if (valuesDifferFromTargets())
+        recompute();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <vector>
+
+/** A second-order peaking section whose response matches the analogue bell at DC, at its centre and
+    at the Nyquist frequency (the design with prescribed Nyquist gain), so that bells near the top of
+    the band keep their shape instead of cramping like a plain bilinear bell.
+
+    Runs in transposed direct form II, one state pair per channel. Settings and processing belong to
+    one thread (the chain's processing thread); prepare must not run concurrently with processBlock. */
+class MatchedPeakSection
+{
+public:
+    struct Coefficients
+    {
+        double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
+    };
+
+    MatchedPeakSection() = default;
+
+    /** Takes the rate, derives the frequency limits (rate / 24576 and rate / 2.125), makes and
+        clears one state pair per channel of the spec, and designs from the present settings. */
+    void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Designs from centre frequency fc (Hz), bandwidth factor t (1 / Q) and linear peak gain g.
+        The caller keeps fc within the frequency limits; takes effect at the next sample. */
+    void setParameters (double fc, double t, double g) noexcept;
+
+    /** Takes over another section's settings and coefficients without designing again. */
+    void copyDesignFrom (const MatchedPeakSection& other) noexcept;
+
+    /** Filters every channel of the block in place (channel i with state pair i; channels beyond
+        the prepared count are left as they are), then flushes tiny states to 0. */
+    void processBlock (juce::dsp::AudioBlock<double> block) noexcept;
+
+    /** Clears the filter states. */
+    void reset() noexcept;
+
+    double getMinimumFrequency() const noexcept { return minimumFrequency; }
+    double getMaximumFrequency() const noexcept { return maximumFrequency; }
+    double getFrequency() const noexcept        { return frequency; }
+    double getBandwidthFactor() const noexcept  { return bandwidthFactor; }
+    double getGain() const noexcept             { return gain; }
+    double getReferenceGain() const noexcept    { return referenceGain; }
+    const Coefficients& getCoefficients() const noexcept { return coefficients; }
+
+private:
+    void design() noexcept;
+
+    double sampleRate = 44100.0;
+    double minimumFrequency = 20.0, maximumFrequency = 20000.0;
+    double frequency = 20.0;
+    double bandwidthFactor = 0.5;
+    double gain = 0.0;
+    double referenceGain = 1.0;
+    Coefficients coefficients;
+    std::vector<std::array<double, 2>> states { std::array<double, 2> {} };
+};

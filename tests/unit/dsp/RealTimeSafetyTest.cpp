@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/dsp/API5500.h"
+#include "engine/dsp/EqBandSection.h"
+#include "engine/dsp/FilterStage.h"
+#include "engine/dsp/RandomSpread.h"
+#include "tests/unit/dsp/DspTestSupport.h"
+#include "tests/unit/support/AllocationCounter.h"
+
+#include <functional>
+#include <memory>
+
+using namespace dsptest;
+
+// Every stage, once prepared, must process and take new settings without touching the heap.
+
+namespace
+{
+    using Work = std::function<void (juce::AudioBuffer<double>&)>;
+
+    struct StageCase
+    {
+        const char* name;
+        std::function<Work()> prepareStage; // builds and prepares a stage, returns one block's work
+    };
+
+    class StageDoesNotAllocate : public ::testing::TestWithParam<StageCase> {};
+
+    constexpr double rate = 48000.0;
+}
+
+TEST_P (StageDoesNotAllocate, WhileProcessingAndTakingSettings)
+{
+    randomSpread (1.0); // the first draw on a thread makes that thread's generator
+
+    auto work = GetParam().prepareStage();
+    auto buffer = noise (2, 2048, 0.5);
+
+    std::size_t allocations = 0;
+    {
+        allocation_counter::ScopedAllocationCount count;
+
+        // Blocks longer than the prepared block size, too: the response measurement sends 2048.
+        for (int block : { 1, 64, 512, 2048, 512, 3 })
+        {
+            juce::AudioBuffer<double> view (buffer.getArrayOfWritePointers(), 2, block);
+            work (view);
+        }
+
+        allocations = count.count();
+    }
+
+    EXPECT_EQ (allocations, 0u) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Filters, StageDoesNotAllocate,
+    ::testing::Values (
+        StageCase { "FilterStage", []
+                    {
+                        auto stage = std::make_shared<FilterStage> (FilterStage::peak);
+                        stage->prepare (makeSpec (rate));
+                        return Work ([stage, f = 100.0f] (auto& b) mutable
+                                     {
+                                         stage->setCutoff (f += 10.0f, f * 2.0f);
+                                         stage->setQ (0.9f);
+                                         stage->setGain (1.5f, 0.5f);
+                                         stage->process (b);
+                                     });
+                    } },
+        StageCase { "EqBandSection", []
+                    {
+                        auto band = std::make_shared<EqBandSection> (3, "HB");
+                        band->prepare (makeSpec (rate));
+                        return Work ([band, g = -12.0f] (auto& b) mutable
+                                     {
+                                         band->gain = (g += 3.0f);
+                                         band->frequency = 8000.0f - 100.0f * g;
+                                         band->setShape ((int) (g + 12.0f) % 3);
+                                         band->gainDeviation = { 0.01f, 0.02f };
+                                         band->refreshPeriod = 0.0f; // refresh every block
+                                         band->recompute();
+                                         band->process (b);
+                                     });
+                    } },
+        StageCase { "API5500", []
+                    {
+                        auto filter = std::make_shared<API5500<double>> ("highShelf");
+                        filter->prepare (makeSpec (rate));
+                        filter->setType (API5500<double>::highShelf);
+                        filter->setDriftTolerance (1.6);
+                        return Work ([filter, f = 1000.0] (auto& b) mutable
+                                     {
+                                         filter->setCutoff (f *= 1.5);
+                                         filter->setResonance (0.5);
+                                         filter->setGain (0.7);
+                                         filter->timerCallback (API5500<double>::driftTimerId);
+                                         filter->processBlock (b);
+                                         filter->processSample (0, 0.25);
+                                     });
+                    } }),
+    [] (const auto& info) { return std::string (info.param.name); });
