@@ -102,7 +102,7 @@ void FilterStage::recompute() noexcept
     q = { values[2], values[3] };
     gain = { values[4], values[5] };
 
-    if (designedOnce && values == designedValues && designedRate == spec.sampleRate)
+    if (designedOnce && values == designedValues && juce::exactlyEqual (designedRate, spec.sampleRate))
         return;
 
     const auto limit = (float) (maximumCutoffShareOfRate * spec.sampleRate);
@@ -111,7 +111,7 @@ void FilterStage::recompute() noexcept
 
     design (0, fc1, q[0], gain[0]);
 
-    if (fc2 == fc1 && q[1] == q[0] && gain[1] == gain[0])
+    if (juce::exactlyEqual (fc2, fc1) && juce::exactlyEqual (q[1], q[0]) && juce::exactlyEqual (gain[1], gain[0]))
     {
         if (type == matchedPeak)
         {
@@ -176,7 +176,7 @@ bool FilterStage::valuesDifferFromTargets() const noexcept
     const std::array<float, 6> values { cutoff[0], cutoff[1], q[0], q[1], gain[0], gain[1] };
 
     for (size_t i = 0; i < values.size(); ++i)
-        if (values[i] != smoothers[i].getTargetValue())
+        if (! juce::exactlyEqual (values[i], smoothers[i].getTargetValue()))
             return true;
 
     return false;

@@ -7,7 +7,7 @@ namespace
     // Roots of quotients whose divisor is 0 count as 0.
     double rootOfQuotient (double numerator, double denominator) noexcept
     {
-        return denominator != 0.0 ? std::sqrt (numerator / denominator) : 0.0;
+        return ! juce::exactlyEqual (denominator, 0.0) ? std::sqrt (numerator / denominator) : 0.0;
     }
 
     constexpr double flushThreshold = (double) 1.0e-8f;
@@ -52,7 +52,7 @@ void MatchedPeakSection::design() noexcept
     const auto w0 = 2.0 * pi * frequency / sampleRate;
     const auto dw = w0 * bandwidthFactor;
 
-    if (G == GB)
+    if (juce::exactlyEqual (G, GB))
     {
         coefficients = {};
         return;
