@@ -73,7 +73,8 @@ find_in_tree() { # $1: -name pattern, $2: -type
 }
 
 stamp_ok() {
-    [[ -f "$stamp" ]] && [[ "$(sed -n 1p "$stamp")" == "$juce_version" ]] && [[ -d "$juce_dir/root" ]]
+    [[ -f "$stamp" ]] && [[ "$(sed -n 1p "$stamp")" == "$juce_version" ]] &&
+        [[ -f "$(sed -n 2p "$stamp")/JUCEUtils.cmake" ]] && [[ -f "$(sed -n 3p "$stamp")/juce_core/juce_core.h" ]]
 }
 
 if stamp_ok; then
