@@ -35,6 +35,7 @@ if(R958_BUILD_TESTS)
     set_target_properties(r958_unit_tests PROPERTIES CROSSCOMPILING_EMULATOR "${R958_TEST_LAUNCHER}")
     gtest_discover_tests(r958_unit_tests
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 600 LABELS unit)
 
