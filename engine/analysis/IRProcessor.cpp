@@ -1,0 +1,73 @@
+#include "IRProcessor.h"
+
+#include <cmath>
+
+IRProcessor::IRProcessor() = default;
+
+void IRProcessor::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    buffer.setSize ((int) spec.numChannels, fftSize, false, false, false);
+
+    const juce::ScopedLock result (resultLock);
+    fftInput.resize ((size_t) fftSize);
+    fftOutput.resize ((size_t) fftSize);
+}
+
+void IRProcessor::setCallback (Callback newCallback)
+{
+    callback = std::move (newCallback);
+}
+
+void IRProcessor::detach()
+{
+    setCallback (nullptr);
+}
+
+bool IRProcessor::isReady() const
+{
+    return spec.numChannels != 0 && spec.sampleRate != 0.0 && spec.maximumBlockSize != 0
+        && buffer.getNumChannels() > 0 && buffer.getNumSamples() > 0;
+}
+
+void IRProcessor::render()
+{
+    if (! isReady() || ! callback)
+        return;
+
+    buffer.clear();
+
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+        buffer.setSample (channel, 0, 1.0);
+
+    callback (buffer);
+
+    const auto* response = buffer.getReadPointer (0);
+
+    const juce::ScopedLock result (resultLock);
+
+    for (int i = 0; i < fftSize; ++i)
+        fftInput[(size_t) i] = { static_cast<float> (response[i]), 0.0f };
+
+    fft.perform (fftInput.data(), fftOutput.data(), false);
+}
+
+std::vector<double> IRProcessor::getMagnitudes() const
+{
+    const juce::ScopedLock result (resultLock);
+
+    std::vector<double> magnitudes;
+
+    if (fftOutput.size() < (size_t) fftSize)
+        return magnitudes;
+
+    magnitudes.resize ((size_t) numMagnitudes);
+
+    for (int k = 0; k < numMagnitudes; ++k)
+    {
+        const auto& bin = fftOutput[(size_t) k];
+        magnitudes[(size_t) k] = std::hypot (static_cast<double> (bin.real()), static_cast<double> (bin.imag()));
+    }
+
+    return magnitudes;
+}
