@@ -26,7 +26,7 @@ void IRProcessor::detach()
 
 bool IRProcessor::isReady() const
 {
-    return spec.numChannels != 0 && spec.sampleRate != 0.0 && spec.maximumBlockSize != 0
+    return spec.numChannels != 0 && ! juce::exactlyEqual (spec.sampleRate, 0.0) && spec.maximumBlockSize != 0
         && buffer.getNumChannels() > 0 && buffer.getNumSamples() > 0;
 }
 

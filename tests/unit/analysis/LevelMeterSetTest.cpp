@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace
@@ -397,5 +399,65 @@ TEST (PeakHoldRelease, TimesTheReleaseFromTheLastMaximum)
     clock.set (15500);
     release.timerTick (0);
     EXPECT_TRUE (release.isReleased (0));
+}
+} // namespace
+
+namespace
+{
+// The audio thread writes while the message thread counts decay ticks, runs
+// the release timers and reads; run under the thread sanitizer too.
+TEST (LevelMeterSetStress, AudioAndMessageThreadsRunTogether)
+{
+    PeakHoldRelease release;
+    LevelMeterSet meters (release);
+    meters.reset (48000.0, floorDb);
+
+    std::atomic<bool> stop { false };
+
+    std::thread audio ([&]
+    {
+        const auto loud = constantBlock ({ 0.9, 0.3 }, 64);
+        const auto quiet = constantBlock ({ 0.001, 0.0 }, 64);
+
+        for (int i = 0; i < 20000; ++i)
+        {
+            const auto& block = i % 7 == 0 ? loud : quiet;
+
+            if (i % 101 == 0)
+                meters.putAllAtFloor();
+
+            meters.updateInputLeft (block, 2, 2);
+            meters.updateInputRight (block, 2);
+            meters.updateOutput (block, 2);
+        }
+
+        stop = true;
+    });
+
+    int reads = 0;
+    bool inRange = true;
+
+    auto check = [&] (double value)
+    {
+        inRange = inRange && std::isfinite (value) && value >= LevelMeterSet::silenceDb && value <= 0.0;
+    };
+
+    while (! stop && inRange)
+    {
+        meters.advance();
+        release.timerTick (0);
+        release.timerTick (1);
+
+        for (int r = 0; r < LevelMeterSet::numReadings; ++r)
+            check (meters.getCurrentValue (r));
+
+        check (meters.read (LevelMeterKind::heldPeak, 0, 2, 2));
+        check (meters.read (LevelMeterKind::fast, 1, 2, 2));
+        ++reads;
+    }
+
+    audio.join();
+    EXPECT_TRUE (inRange);
+    EXPECT_GT (reads, 0);
 }
 } // namespace
