@@ -39,6 +39,8 @@ PluginProcessor::PluginProcessor()
     updateAnalyserFftOrder();
 
     juce::MultiTimer::startTimer (latencyAndResponseTimer, 20);
+    juce::MultiTimer::startTimer (channel0HoldTimer, PeakHoldRelease::holdMs);
+    juce::MultiTimer::startTimer (channel1HoldTimer, PeakHoldRelease::holdMs);
     timerCallback (latencyAndResponseTimer);
 
     setProcessingPrecision (juce::AudioProcessor::doublePrecision);
@@ -49,6 +51,12 @@ PluginProcessor::~PluginProcessor()
     // Timers and listeners go first: nothing may call back into a half-destroyed processor.
     for (int id : { modifiedMarkerTimer, meterDecayTimer, channel0HoldTimer, channel1HoldTimer, latencyAndResponseTimer })
         juce::MultiTimer::stopTimer (id);
+
+    // Waits for a response render in progress; later ticks find nothing to run.
+    {
+        const juce::ScopedLock sl (setupLock);
+        irProcessor.detach();
+    }
 
     modifiedMarkerTimerRunning = false;
 

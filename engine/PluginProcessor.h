@@ -7,6 +7,10 @@
 
 #include "Identifiers.h"
 #include "SubProcessor.h"
+#include "analysis/AnalyserFifo.h"
+#include "analysis/IRProcessor.h"
+#include "analysis/LevelMeterSet.h"
+#include "analysis/PeakHoldRelease.h"
 #include "dsp/SampleRateRegistry.h"
 
 /** The object the host talks to: parameters, state, the two chains, metering and the
@@ -96,15 +100,23 @@ public:
     void updateInputLevelsRight (const juce::AudioBuffer<double>& block);
     void updateOutputLevels (const juce::AudioBuffer<double>& block);
     void setAllLevelsToFloor();
-    void pushInputToAnalyser (const juce::AudioBuffer<double>& block);
-    void pushOutputToAnalyser (const juce::AudioBuffer<double>& block);
+    /** Fast RMS or held peak in dB; side 0 input, 1 output. Any thread. */
+    float readLevelMeter (LevelMeterKind kind, int side) const;
+    /** Audio thread: the mono mix of the block, or silence while "Bypass" is on. */
+    void pushToAnalyser (const juce::AudioBuffer<double>& block, AnalyserFifo& queue);
+    void pushInputToAnalyser (const juce::AudioBuffer<double>& block) { pushToAnalyser (block, inputAnalyserFifo); }
+    void pushOutputToAnalyser (const juce::AudioBuffer<double>& block) { pushToAnalyser (block, outputAnalyserFifo); }
     void updateAnalyserFftOrder();
     void advanceLevelMeters();          // timer 4
     void releaseLevelHold (int channel); // timers 5 and 6
-    void renderResponse();              // timer 7, after the latency update
-    void prepareResponseMeasurement (const juce::dsp::ProcessSpec& oneChannelSpec);
+    void renderResponse();              // timer 7, after the latency update, under setupLock
+    void prepareResponseMeasurement (const juce::dsp::ProcessSpec& oneChannelSpec); // under setupLock
 
+    PeakHoldRelease levelRelease;
     float levelFloorDb = -60.0f;
+    LevelMeterSet levelMeters { levelRelease };
+    IRProcessor irProcessor;
+    AnalyserFifo inputAnalyserFifo, outputAnalyserFifo;
     std::atomic<int> analyserFftOrder { 11 };
     // ---- end of metering ----
 
