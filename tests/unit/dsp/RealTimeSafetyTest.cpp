@@ -31,6 +31,9 @@ namespace
 
 TEST_P (StageDoesNotAllocate, WhileProcessingAndTakingSettings)
 {
+    if (! R958_ALLOCATION_COUNTER_AVAILABLE)
+        GTEST_SKIP() << "allocations cannot be counted in this build";
+
     randomSpread (1.0); // the first draw on a thread makes that thread's generator
 
     auto work = GetParam().prepareStage();

@@ -62,6 +62,7 @@ namespace allocation_counter
     }
 }
 
+#if R958_ALLOCATION_COUNTER_AVAILABLE
 void* operator new (std::size_t size)                                          { return orThrow (allocate (size)); }
 void* operator new[] (std::size_t size)                                        { return orThrow (allocate (size)); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept          { return allocate (size); }
@@ -83,3 +84,4 @@ void operator delete (void* p, std::size_t, std::align_val_t) noexcept         {
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept       { std::free (p); }
 void operator delete (void* p, std::align_val_t, const std::nothrow_t&) noexcept   { std::free (p); }
 void operator delete[] (void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free (p); }
+#endif
