@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/dsp/API5500.h"
+#include "engine/dsp/DriveDifferenceStage.h"
 #include "engine/dsp/EqBandSection.h"
 #include "engine/dsp/FilterStage.h"
+#include "engine/dsp/GainRamp.h"
+#include "engine/dsp/HammerStage.h"
+#include "engine/dsp/ParallelSaturationStage.h"
+#include "engine/dsp/R_317.h"
+#include "engine/dsp/VoicingStage.h"
 #include "tests/unit/dsp/DspTestSupport.h"
 
 #include <cmath>
@@ -154,6 +160,66 @@ TEST_P (StabilitySweep, ShelvesAndTransformerFilters)
     highPass.setGain (1.0);
 
     ASSERT_TRUE (staysFinite ([&] (auto& b) { bell.processBlock (b); highPass.processBlock (b); }, 50)) << rate;
+}
+
+TEST_P (StabilitySweep, SaturationAndGainStages)
+{
+    const auto rate = GetParam();
+    SampleRateRegistry registry;
+    registry.setSampleRate (rate);
+
+    // The Hammer also runs inside a four-times oversampler while its elements keep the base rate.
+    for (int factor : { 1, 4 })
+    {
+        const auto spec = makeSpec (rate * factor);
+
+        VoicingStage voicing (&registry);
+        ParallelSaturationStage parallel (&registry);
+        HammerStage hammer (&registry);
+        DriveDifferenceStage difference (&registry);
+        auto drive = createR317 (&registry);
+        GainRamp up, down;
+
+        voicing.prepare (spec, -100.0f);
+        parallel.prepare (spec, -100.0f);
+        hammer.prepare (spec);
+        difference.prepare (spec);
+        difference.setLevels (0.019f, 0.023f, 0.023f);
+        drive->prepare (spec);
+        drive->setMode (R_317::nestedSine);
+        drive->setCutoff (11.0f);
+        up.reset (1.0);
+        down.reset (1.0);
+
+        for (float v : { -100.0f, -40.0f, 0.0f, 30.0f, 100.0f })
+        {
+            voicing.drivePair.setDrive (v);
+            voicing.levelPair.setLevel (v > 0.0f ? 0.0005f + 0.0495f * v / 100.0f : 0.0005f);
+            parallel.drivePair.setDrive (0.0f);
+            parallel.differenceStage.setLevels ((v + 100.0f) / 200.0f, parallel.drivePair.getCubicLevel(), parallel.drivePair.getSineLevel());
+
+            const auto hammerDrive = juce::jlimit (-36.0f, 36.0f, v + 6.0f);
+            drive->setLevelTarget (0.025f + 0.075f * std::abs (hammerDrive) / 36.0f);
+            up.setTarget (fromDb (hammerDrive));
+            down.setTarget (fromDb (-hammerDrive));
+
+            ASSERT_TRUE (staysFinite ([&] (auto& b)
+            {
+                b.applyGain (4.0); // +12 dB above full scale
+                voicing.process (b);
+                parallel.process (b);
+                up.process (b);
+
+                for (int ch = 0; ch < b.getNumChannels(); ++ch)
+                    for (int i = 0; i < b.getNumSamples(); ++i)
+                        drive->processSample (b.getWritePointer (ch)[i], ch);
+
+                hammer.process (b);
+                difference.process (b);
+                down.process (b);
+            }, 20)) << "voicing " << v << " at " << rate << " x " << factor;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Rates, StabilitySweep, ::testing::ValuesIn (rates),

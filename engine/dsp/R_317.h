@@ -1,0 +1,106 @@
+#pragma once
+
+#include "OnePoleLP.h"
+#include "SampleRateRegistry.h"
+
+#include "engine/Identifiers.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+/** One saturation element: blends a waveshaped copy of the signal into the signal by its level,
+    x := (1 - L) x + shaper (L x). Shapers, in single precision: 0 a cubic soft clip (three rounds,
+    then -4 dB), 1 a nested sine shaper followed by a DC blocker (then +4 dB).
+
+    Works on channels 0 and 1 and leaves others unchanged. Until the first setLevelTarget the element
+    passes the signal through. Levels glide over 50 ms per channel.
+
+    Threading: everything on the chain's processing thread; processSample never allocates. */
+class R_317
+{
+public:
+    enum Mode
+    {
+        cubicSoftClip = 0,
+        nestedSine = 1
+    };
+
+    explicit R_317 (SampleRateRegistry* registry);
+    virtual ~R_317();
+
+    /** level := x when x > 0.0001 (at most 1), else 0; both channels glide there. From now on the
+        element blends. */
+    void setLevelTarget (float x) noexcept;
+
+    void setMode (int newMode) noexcept { mode = newMode; }
+
+    /** Cut-off of both DC blockers (sine shaper), from the registry's rate. */
+    void setCutoff (float hz) noexcept;
+
+    /** Rate from the spec (truncated); both level ramps restart at 0 with 50 ms length. The DC
+        blocker states are kept. */
+    void prepare (const juce::dsp::ProcessSpec& spec) noexcept;
+
+    void processSample (double& sample, int channel) noexcept
+    {
+        if (! blending || (unsigned int) channel > 1u)
+            return;
+
+        const auto ch = (size_t) channel;
+        const auto L = (float) levelSmoothers[ch].getNextValue();
+        const auto u = (float) ((double) L * sample);
+        const auto shaped = mode == nestedSine ? sineShaper (u, ch) : (double) softClip (u);
+        sample = (1.0 - (double) L) * sample + shaped;
+    }
+
+    float getLevel() const noexcept { return level; }
+    int getMode() const noexcept    { return mode; }
+    double getLevelInUse (int channel) const noexcept { return levelSmoothers[(size_t) channel].getCurrentValue(); }
+    const OnePoleLP& getDcBlocker (int channel) const noexcept { return dcBlockers[(size_t) channel]; }
+
+    /** The cubic soft clip: b := u within [-1, 1]; three times b := (1 - b^2 / 3) 1.5 b; b x -4 dB. */
+    static float softClip (float u) noexcept
+    {
+        auto b = juce::jlimit (-1.0f, 1.0f, u);
+
+        for (int round = 0; round < 3; ++round)
+            b = (float) ((1.0 - (double) b * (double) b / 3.0) * 1.5 * (double) b);
+
+        return (float) ((double) b * (double) SoftClipOutputGain);
+    }
+
+    /** The nested sine shaper before its DC blocker; about -0.259 for u = 0. */
+    static float nestedSineCore (float u) noexcept
+    {
+        const auto b = std::sin (u);
+        const auto b2 = b * b, b4 = b2 * b2;
+        const auto c = std::sin (std::abs (b4 * b4) + b - 0.1f);
+        const auto c2 = c * c;
+        const auto d = std::sin (std::abs (c2 * c2) + c - 0.1f);
+        return std::abs (d * d) + d - 0.1f;
+    }
+
+private:
+    double sineShaper (float u, size_t channel) noexcept
+    {
+        const auto e = (double) nestedSineCore (u);
+        const auto s = dcBlockers[channel].processSample (e);
+        return (e - s) * (double) SineShaperOutputGain;
+    }
+
+    float level = 0.5f;
+    std::array<juce::LinearSmoothedValue<double>, 2> levelSmoothers;
+    int mode = cubicSoftClip;
+    std::array<OnePoleLP, 2> dcBlockers;
+    int sampleRate = 44100;
+    bool blending = false;
+
+    JUCE_DECLARE_NON_COPYABLE (R_317)
+};
+
+/** A new element whose DC blockers read the registry's rate. */
+std::unique_ptr<R_317> createR317 (SampleRateRegistry* registry);
