@@ -51,7 +51,13 @@ public:
             return;
 
         const auto ch = (size_t) channel;
-        const auto L = (float) levelSmoothers[ch].getNextValue();
+        auto& levelSmoother = levelSmoothers[ch];
+
+        // At a resting level of 0 the soft clip adds exactly 0 (the sine shaper's blocker still runs).
+        if (mode == cubicSoftClip && ! levelSmoother.isSmoothing() && juce::exactlyEqual (levelSmoother.getTargetValue(), 0.0))
+            return;
+
+        const auto L = (float) levelSmoother.getNextValue();
         const auto u = (float) ((double) L * sample);
         const auto shaped = mode == nestedSine ? sineShaper (u, ch) : (double) softClip (u);
         sample = (1.0 - (double) L) * sample + shaped;
@@ -62,13 +68,15 @@ public:
     double getLevelInUse (int channel) const noexcept { return levelSmoothers[(size_t) channel].getCurrentValue(); }
     const OnePoleLP& getDcBlocker (int channel) const noexcept { return dcBlockers[(size_t) channel]; }
 
-    /** The cubic soft clip: b := u within [-1, 1]; three times b := (1 - b^2 / 3) 1.5 b; b x -4 dB. */
+    /** The cubic soft clip: b := u within [-1, 1]; three times b := (1 - b^2 / 3) 1.5 b; b x -4 dB.
+        Each round is computed in double and rounded to float. Multiplying by 1/3 instead of dividing
+        by 3 gives the same float for every b in [-1, 1] (checked for all of them), and is faster. */
     static float softClip (float u) noexcept
     {
         auto b = juce::jlimit (-1.0f, 1.0f, u);
 
         for (int round = 0; round < 3; ++round)
-            b = (float) ((1.0 - (double) b * (double) b / 3.0) * 1.5 * (double) b);
+            b = (float) ((1.0 - (double) b * (double) b * (1.0 / 3.0)) * 1.5 * (double) b);
 
         return (float) ((double) b * (double) SoftClipOutputGain);
     }
