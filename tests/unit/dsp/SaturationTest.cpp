@@ -34,6 +34,12 @@ namespace
         return 1.0 - L + L * nestedSineSlope * blocked;
     }
 
+    /** A cubic element followed by a sine element, both with 25 Hz DC blockers. */
+    Complex pairGain (double cubicLevel, double sineLevel, double f, double rate)
+    {
+        return elementGain (R_317::cubicSoftClip, cubicLevel, f, rate, 25.0) * elementGain (R_317::nestedSine, sineLevel, f, rate, 25.0);
+    }
+
     /** The measured gain at f of a stage for a sine small enough that the shapers act as their
         slopes (within about 1e-5: the sine shaper's single precision limits how small it may be). */
     Complex smallSignalGain (const std::function<void (juce::AudioBuffer<double>&)>& process, double rate, double f,
@@ -320,12 +326,7 @@ TEST (DriveDifferenceStage, HotterLevelsAddTheirExtraSaturation)
     EXPECT_NEAR (stage.hotSine.getLevel(), c + 0.22f * a, 1.0e-7);
     EXPECT_NEAR (stage.getOutputGain(), fromDb (-2.5 * a), 1.0e-12);
 
-    auto pairGain = [&] (double cubicLevel, double sineLevel)
-    {
-        return elementGain (R_317::cubicSoftClip, cubicLevel, f, rate, 25.0) * elementGain (R_317::nestedSine, sineLevel, f, rate, 25.0);
-    };
-
-    const auto expected = (pairGain (b + 0.22 * a, c + 0.22 * a) - pairGain (b, c) + 1.0) * fromDb (-2.5 * a);
+    const auto expected = (pairGain (b + 0.22 * a, c + 0.22 * a, f, rate) - pairGain (b, c, f, rate) + 1.0) * fromDb (-2.5 * a);
     const auto measured = smallSignalGain ([&] (auto& buf) { stage.process (buf); }, rate, f);
     EXPECT_NEAR (std::abs (measured), std::abs (expected), 2.0e-5);
 }
@@ -380,13 +381,8 @@ TEST (ParallelSaturationStage, ParallelPathLies65DecibelsBelow)
     stage.drivePair.setDrive (0.0f);
     stage.differenceStage.setLevels (0.5f, stage.drivePair.getCubicLevel(), stage.drivePair.getSineLevel());
 
-    auto pairGain = [&] (double cubicLevel, double sineLevel)
-    {
-        return elementGain (R_317::cubicSoftClip, cubicLevel, f, rate, 25.0) * elementGain (R_317::nestedSine, sineLevel, f, rate, 25.0);
-    };
-
-    const auto drive = pairGain (0.57, 0.045) * (double) std::pow (10.0f, -4.2f / 20.0f);
-    const auto difference = (pairGain (0.57 + 0.11, 0.045 + 0.11) - pairGain (0.57, 0.045) + 1.0) * fromDb (-1.25);
+    const auto drive = pairGain (0.57, 0.045, f, rate) * (double) std::pow (10.0f, -4.2f / 20.0f);
+    const auto difference = (pairGain (0.57 + 0.11, 0.045 + 0.11, f, rate) - pairGain (0.57, 0.045, f, rate) + 1.0) * fromDb (-1.25);
     const auto expected = 1.0 + drive * difference * std::pow (10.0, -3.25);
 
     const auto measured = smallSignalGain ([&] (auto& b) { stage.process (b); }, rate, f);
