@@ -4,16 +4,6 @@
 
 namespace
 {
-// Set while this thread is inside processBlock: work that must not run on the audio thread
-// (telling the host about latency) is then left to the 20 ms timer.
-thread_local bool insideAudioCallback = false;
-
-struct AudioCallbackScope
-{
-    AudioCallbackScope() noexcept { insideAudioCallback = true; }
-    ~AudioCallbackScope() { insideAudioCallback = false; }
-};
-
 constexpr int modifiedMarkerTimer = 0;
 constexpr int meterDecayTimer = 4;
 constexpr int channel0HoldTimer = 5;
@@ -140,7 +130,7 @@ void PluginProcessor::processDouble (juce::AudioBuffer<double>& buffer)
 
 void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    const AudioCallbackScope scope;
+    noteAudioThread();
     juce::ScopedNoDenormals noDenormals;
 
     if (buffer.getNumSamples() < 1)
@@ -154,7 +144,7 @@ void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::Mid
 
 void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    const AudioCallbackScope scope;
+    noteAudioThread();
     juce::ScopedNoDenormals noDenormals;
 
     if (buffer.getNumSamples() < 1)
@@ -239,13 +229,13 @@ void PluginProcessor::processBypassed (juce::AudioBuffer<Sample>& buffer)
 
 void PluginProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    const AudioCallbackScope scope;
+    noteAudioThread();
     processBypassed (buffer);
 }
 
 void PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    const AudioCallbackScope scope;
+    noteAudioThread();
     processBypassed (buffer);
 }
 
@@ -286,12 +276,23 @@ void PluginProcessor::parameterChanged (const juce::String& parameterId, float)
     iirChain.parameterChanged (parameterId, value);
 
     if (parameterId == ParameterIds::bypass || parameterId == ParameterIds::oversampling || parameterId == ParameterIds::hammerOn)
-        if (! insideAudioCallback)
+        if (! isAudioThread())
             updateHostLatency();
+}
+
+void PluginProcessor::noteAudioThread() noexcept
+{
+    audioThreadId.store (juce::Thread::getCurrentThreadId(), std::memory_order_relaxed);
+}
+
+bool PluginProcessor::isAudioThread() const noexcept
+{
+    return juce::Thread::getCurrentThreadId() == audioThreadId.load (std::memory_order_relaxed);
 }
 
 void PluginProcessor::updateHostLatency()
 {
+    const juce::ScopedLock sl (setupLock);
     const int latency = mainChain.getLatencySamples();
 
     if (latency != getLatencySamples())
@@ -354,13 +355,15 @@ void PluginProcessor::timerCallback (int timerId)
     }
 }
 
-void PluginProcessor::setStageEnabled (const juce::String&, int)
+void PluginProcessor::setStageEnabled (const juce::String& controlId, int value)
 {
+    mainChain.setStageFlag (controlId, value);
+    iirChain.setStageFlag (controlId, value);
 }
 
-bool PluginProcessor::isStageEnabled (const juce::String&) const
+bool PluginProcessor::isStageEnabled (const juce::String& controlId) const
 {
-    return true;
+    return mainChain.getStageFlag (controlId);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -1,0 +1,63 @@
+#include "LatencyDelay.h"
+
+LatencyDelay::LatencyDelay (int capacity)
+    : size (juce::jmax (capacity + 1, 4))
+{
+    buffer.setSize (numChannels, size);
+    buffer.clear();
+}
+
+void LatencyDelay::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    sampleRate = spec.sampleRate;
+    size = juce::jmax (4, (int) spec.sampleRate);
+    numChannels = juce::jlimit (1, 2, (int) spec.numChannels);
+    buffer.setSize (numChannels, size, false, true, false);
+    buffer.clear();
+    writePosition = { 0, 0 };
+    readPosition = { 0, 0 };
+
+    for (int ch = 0; ch < 2; ++ch)
+        setDelay (getDelay (ch), ch);
+}
+
+void LatencyDelay::setDelay (double samples, int channel) noexcept
+{
+    const double d = samples < 0.0 ? 0.0 : juce::jmin (samples, (double) (size - 1));
+
+    for (int ch = 0; ch < 2; ++ch)
+        if (channel == -1 || channel == ch)
+            delay[(size_t) ch].store (d, std::memory_order_relaxed);
+}
+
+void LatencyDelay::pushSample (int channel, double x) noexcept
+{
+    auto& pos = writePosition[(size_t) channel];
+    buffer.setSample (channel, pos, x);
+    pos = (pos + size - 1) % size;
+}
+
+double LatencyDelay::popSample (int channel) noexcept
+{
+    auto& pos = readPosition[(size_t) channel];
+    const int offset = (int) std::floor (delay[(size_t) channel].load (std::memory_order_relaxed));
+    const double result = buffer.getSample (channel, (pos + offset) % size);
+    pos = (pos + size - 1) % size;
+    return result;
+}
+
+void LatencyDelay::process (juce::AudioBuffer<double>& block) noexcept
+{
+    const int channels = juce::jmin (block.getNumChannels(), numChannels);
+
+    for (int ch = 0; ch < channels; ++ch)
+    {
+        auto* samples = block.getWritePointer (ch);
+
+        for (int i = 0; i < block.getNumSamples(); ++i)
+        {
+            pushSample (ch, samples[i]);
+            samples[i] = popSample (ch);
+        }
+    }
+}
