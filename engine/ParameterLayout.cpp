@@ -4,6 +4,55 @@
 
 namespace ParameterText
 {
+double readNumber (const juce::String& text)
+{
+    // JUCE's reader keeps the exponent in an int; typed or host-sent text must not overflow it.
+    auto p = text.getCharPointer();
+
+    while (p.isWhitespace())
+        ++p;
+
+    juce::String number;
+    auto take = [&] { number += juce::String::charToString (*p); ++p; };
+
+    if (*p == '+' || *p == '-')
+        take();
+
+    while (p.isDigit() || *p == '.')
+        take();
+
+    if ((*p == 'e' || *p == 'E') && number.containsAnyOf ("0123456789"))
+    {
+        auto exponent = p + 1;
+        juce::String sign;
+
+        if (*exponent == '+' || *exponent == '-')
+            sign = juce::String::charToString (*exponent++);
+
+        if (exponent.isDigit())
+        {
+            while (*exponent == '0')
+                ++exponent;
+
+            juce::String digits;
+
+            while (exponent.isDigit())
+            {
+                if (digits.length() < 6)
+                    digits += juce::String::charToString (*exponent);
+                else
+                    digits = "999999";
+
+                ++exponent;
+            }
+
+            number += "e" + sign + (digits.isEmpty() ? juce::String ("0") : digits);
+        }
+    }
+
+    return number.getDoubleValue();
+}
+
 double nearZero (double v) noexcept
 {
     return (v > -0.00001 && v < 0.000001) ? 0.0 : v;
@@ -32,9 +81,9 @@ double parseFrequencyText (const juce::String& text)
     auto last = trimmed.getLastCharacter();
 
     if (last == 'k' || last == 'K')
-        return trimmed.dropLastCharacters (1).trimEnd().getDoubleValue() * 1000.0;
+        return readNumber (trimmed.dropLastCharacters (1).trimEnd()) * 1000.0;
 
-    return trimmed.getDoubleValue();
+    return readNumber (trimmed);
 }
 
 int nearestLowPassStep (double f) noexcept
@@ -86,10 +135,13 @@ void addFloatParameter (PluginProcessor& processor, juce::AudioProcessorValueTre
     auto attributes = juce::AudioParameterFloatAttributes()
                           .withLabel ({})
                           .withCategory (juce::AudioProcessorParameter::genericParameter)
-                          .withStringFromValueFunction (std::move (toText))
                           .withValueFromStringFunction (std::move (fromText));
 
     juce::NormalisableRange<float> range (start, end, interval, skew, symmetricSkew);
+
+    // Hosts may ask for the text of a value between steps; show the value the parameter would take.
+    attributes = attributes.withStringFromValueFunction ([range, toText] (float v, int maxLength)
+                                                         { return toText (range.snapToLegalValue (v), maxLength); });
 
     layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { id, 1 }, name, range,
                                                              defaultSource.load(), attributes));
@@ -118,10 +170,10 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout (Plugi
     const ValueToText mixText = [] (float v, int) { return juce::String ((double) v, 0) + "%D"; };
     const ValueToText position = [] (float v, int) { return juce::String (v > 0.5f ? "Post Hammer" : "Pre Hammer"); };
 
-    const TextToValue number = [] (const juce::String& t) { return (float) t.getDoubleValue(); };
+    const TextToValue number = [] (const juce::String& t) { return (float) readNumber (t); };
     const TextToValue frequencyParser = [] (const juce::String& t) { return (float) parseFrequencyText (t); };
     const TextToValue lowPassParser = [] (const juce::String& t) { return (float) nearestLowPassStep (parseFrequencyText (t)); };
-    const TextToValue percent = [] (const juce::String& t) { return (float) t.getDoubleValue() / 100.0f; };
+    const TextToValue percent = [] (const juce::String& t) { return (float) readNumber (t) / 100.0f; };
 
     auto addBool = [&] (const juce::String& id, const char* name, const std::atomic<float>& source, const ValueToText& toText)
     {

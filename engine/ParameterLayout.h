@@ -9,6 +9,10 @@ class PluginProcessor;
 /** Value texts and text parsers of the parameters. */
 namespace ParameterText
 {
+    /** The leading number of a text, as juce::String::getDoubleValue reads it (0 when there is
+        none), but with an absurdly long exponent saturated instead of overflowing. */
+    double readNumber (const juce::String& text);
+
     /** Values in (-0.00001, 0.000001) print as 0, so no "-0" ever appears. */
     double nearZero (double v) noexcept;
 

@@ -292,7 +292,12 @@ bool PluginProcessor::isAudioThread() const noexcept
 
 void PluginProcessor::updateHostLatency()
 {
-    const juce::ScopedLock sl (setupLock);
+    // While another thread prepares, the next 20 ms tick reports instead.
+    const juce::ScopedTryLock stl (setupLock);
+
+    if (! stl.isLocked())
+        return;
+
     const int latency = mainChain.getLatencySamples();
 
     if (latency != getLatencySamples())

@@ -261,3 +261,31 @@ TEST (ParameterText, NearestLowPassStepKeepsTheEarlierOnTies)
     for (const auto& c : cases)
         EXPECT_EQ (ParameterText::nearestLowPassStep (c.f), c.step) << c.f;
 }
+
+TEST (ParameterText, ReadNumberMatchesTheLeadingNumberRuleAndNeverOverflows)
+{
+    struct Case { const char* text; double value; };
+    const Case cases[] {
+        { "1e-1", 0.1 }, { "  -2.5x", -2.5 }, { "abc", 0.0 }, { "", 0.0 }, { "1e", 1.0 }, { "e5", 0.0 },
+        { "1.5e+2", 150.0 }, { "-3e-0000000000002", -0.03 }, { "+7", 7.0 }, { ".5", 0.5 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ (ParameterText::readNumber (c.text), c.value) << c.text;
+
+    EXPECT_TRUE (std::isinf (ParameterText::readNumber ("6E01418068061616161616")));
+    EXPECT_EQ (ParameterText::readNumber ("6E-01418068061616161616"), 0.0);
+}
+
+TEST_F (ParameterLayoutTest, TextsBetweenStepsShowTheSnappedValue)
+{
+    auto& type = param ("zk_r958_lbtype_sldr");
+    EXPECT_EQ (type.getText (0.3f, 64), "Punchx2");
+    EXPECT_EQ (type.getText (0.2f, 64), "Punchx1");
+
+    auto& lowPass = param ("zk_r958_lpf_btn");
+    EXPECT_EQ (lowPass.getText (0.99f, 64), "OFF");
+
+    // A huge typed exponent is limited to the range, not undefined.
+    EXPECT_FLOAT_EQ (valueForText ("zk_r958_mix_sldr", "6E01418068061616"), 100.0f);
+}
