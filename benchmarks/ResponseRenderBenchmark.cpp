@@ -11,11 +11,6 @@
 
 namespace
 {
-void startJuce()
-{
-    static juce::ScopedJuceInitialiser_GUI runtime;
-}
-
 void setParameter (PluginProcessor& processor, const juce::String& id, float value)
 {
     if (auto* parameter = processor.parameters.getParameter (id))
@@ -45,7 +40,8 @@ void oversamplingHammerAndAllBands (PluginProcessor& processor)
 template <void (*applySettings) (PluginProcessor&)>
 void responseRenders (benchmark::State& state)
 {
-    startJuce();
+    // The processor's timers need a message manager; nothing dispatches them here.
+    const juce::ScopedJuceInitialiser_GUI runtime;
     auto processor = std::make_unique<PluginProcessor>();
     processor->prepareToPlay (44100.0, 512);
     applySettings (*processor);
