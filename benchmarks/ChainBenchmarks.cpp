@@ -7,8 +7,6 @@
 
 namespace
 {
-const juce::ScopedJuceInitialiser_GUI juceForTimers;
-
 namespace P = ParameterIds;
 
 void set (PluginProcessor& p, const juce::String& id, float value)
@@ -52,6 +50,7 @@ void fillNoise (juce::AudioBuffer<double>& b)
 void processBlock (benchmark::State& state, double rate, bool os, bool hammer, Setting setting)
 {
     const int blockSize = (int) state.range (0);
+    const juce::ScopedJuceInitialiser_GUI juceForTimers;
     PluginProcessor processor;
     processor.prepareToPlay (rate, blockSize);
     configure (processor, os, hammer, setting);
@@ -91,6 +90,7 @@ void processBlock (benchmark::State& state, double rate, bool os, bool hammer, S
 
 void responseRender (benchmark::State& state)
 {
+    const juce::ScopedJuceInitialiser_GUI juceForTimers;
     PluginProcessor processor;
     processor.prepareToPlay (44100.0, 512);
     configure (processor, true, true, Setting::fullChain);

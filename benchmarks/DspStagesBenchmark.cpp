@@ -22,11 +22,6 @@ constexpr int blockSize = 512;
 
 const juce::dsp::ProcessSpec spec { rate, (juce::uint32) blockSize, 2 };
 
-void startJuce()
-{
-    static juce::ScopedJuceInitialiser_GUI runtime; // the shelves' drift timers need it
-}
-
 juce::AudioBuffer<double> testBlock()
 {
     juce::Random random (1);
@@ -50,7 +45,7 @@ void reportPerFrame (benchmark::State& state)
 // The bands draw new gain deviations every block, as the chain's tolerance refresh does.
 void equaliserStages (benchmark::State& state)
 {
-    startJuce();
+    const juce::ScopedJuceInitialiser_GUI runtime; // the shelves' drift timers need it
 
     FilterStage tremor (FilterStage::peak), dcHighPass (FilterStage::highPass);
     std::array<std::unique_ptr<EqBandSection>, 4> bands { std::make_unique<EqBandSection> (2, "LB"),
