@@ -454,29 +454,23 @@ void SubProcessor::refreshComponentTolerances()
         }
     }
 
+    // The stepped pass filters: a resonance deviation within the spread of the current step.
+    auto refreshPassFilter = [&] (const juce::Array<float>& spreads, const std::atomic<float>& step,
+                                  int& refreshTime, void (SubProcessor::*update) (float))
     {
         const double j = randomSpread (0.15);
-        const int k = juce::jlimit (0, StepTables::HighPassStepSpreads.size() - 1, (int) highPassStep.load());
-        const double d = randomSpread ((double) StepTables::HighPassStepSpreads[k]);
+        const int k = juce::jlimit (0, spreads.size() - 1, (int) step.load());
+        const double d = randomSpread ((double) spreads[k]);
 
-        if (elapsed (highPassRefreshTime) >= (1.0 + j) * 90.0)
+        if (elapsed (refreshTime) >= (1.0 + j) * 90.0)
         {
-            updateHighPass ((float) d);
-            highPassRefreshTime = (int) now;
+            (this->*update) ((float) d);
+            refreshTime = (int) now;
         }
-    }
+    };
 
-    {
-        const double j = randomSpread (0.15);
-        const int k = juce::jlimit (0, StepTables::LowPassStepSpreads.size() - 1, (int) lowPassStep.load());
-        const double d = randomSpread ((double) StepTables::LowPassStepSpreads[k]);
-
-        if (elapsed (lowPassRefreshTime) >= (1.0 + j) * 90.0)
-        {
-            updateLowPass ((float) d);
-            lowPassRefreshTime = (int) now;
-        }
-    }
+    refreshPassFilter (StepTables::HighPassStepSpreads, highPassStep, highPassRefreshTime, &SubProcessor::updateHighPass);
+    refreshPassFilter (StepTables::LowPassStepSpreads, lowPassStep, lowPassRefreshTime, &SubProcessor::updateLowPass);
 
     {
         const double k = randomSpread (0.003);
