@@ -23,6 +23,9 @@ PluginProcessor::PluginProcessor()
         parameters.addParameterListener (id, this);
 
     // ---- Default preset ----
+    // Under AAX the editor does this when it first opens on a state without entries.
+    if (! wrapperTypeName.equalsIgnoreCase ("AAX"))
+        loadDefaultPresetFromStore();
     // ---- end of default preset ----
 
     resetLevelMeters();

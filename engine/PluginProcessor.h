@@ -11,6 +11,7 @@
 #include "analysis/IRProcessor.h"
 #include "analysis/LevelMeterSet.h"
 #include "analysis/PeakHoldRelease.h"
+#include "state/PresetFolderStore.h"
 #include "dsp/SampleRateRegistry.h"
 
 /** The object the host talks to: parameters, state, the two chains, metering and the
@@ -83,6 +84,16 @@ public:
     void setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& type);
     juce::var getExtraProperty (const juce::String& key, const juce::String& type) const;
     bool stateHasExtraChild() const;
+
+    /** Entries of the stored "Default" preset, which every instance shares. */
+    juce::var getGlobalPreference (const juce::String& key, const juce::String& type) const;
+    void setGlobalPreference (const juce::var& value, const juce::String& key, const juce::String& type);
+    void setGlobalPreferenceValue (const juce::var& value, const juce::String& key, const juce::String& type);
+
+    /** Points the store at this state and loads the "Default" preset, creating it when missing. */
+    void loadDefaultPresetFromStore();
+
+    PresetFolderStore presetFolderStore;
     // ---- end of state and presets ----
 
     std::atomic<bool> presetChangePending { false };
@@ -133,7 +144,8 @@ public:
     HelpSnapshot helpSnapshot;
 
     /** Held by the message-thread work that touches the chains' set-up (prepare, the response
-        render, state restore). The audio thread never takes it. */
+        render, state restore) and around every copy or edit of the state tree, which a host may
+        copy on its own thread. The audio thread never takes it. */
     juce::CriticalSection setupLock;
 
 private:
