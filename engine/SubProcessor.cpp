@@ -538,12 +538,7 @@ void SubProcessor::processHighPassSection (juce::AudioBuffer<double>& work)
 void SubProcessor::processHammerAtBaseRate (juce::AudioBuffer<double>& work)
 {
     for (int ch = 0; ch < juce::jmin (2, work.getNumChannels()); ++ch)
-    {
-        auto* x = work.getWritePointer (ch);
-
-        for (int i = 0; i < work.getNumSamples(); ++i)
-            hammerDrive->processSample (x[i], ch);
-    }
+        hammerDrive->processBlock (work.getWritePointer (ch), work.getNumSamples(), ch);
 
     hammerStage.process (work);
     hammerDifference.process (work);
@@ -556,12 +551,7 @@ void SubProcessor::processHammerOversampled (juce::AudioBuffer<double>& work)
     auto up = os.processSamplesUp (block);
 
     for (size_t ch = 0; ch < juce::jmin ((size_t) 2, up.getNumChannels()); ++ch)
-    {
-        auto* x = up.getChannelPointer (ch);
-
-        for (size_t i = 0; i < up.getNumSamples(); ++i)
-            hammerDrive->processSample (x[i], (int) ch);
-    }
+        hammerDrive->processBlock (up.getChannelPointer (ch), (int) up.getNumSamples(), (int) ch);
 
     hammerStage.process (up);
     hammerDifference.process (up);

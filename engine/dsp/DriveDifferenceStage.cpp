@@ -1,5 +1,7 @@
 #include "DriveDifferenceStage.h"
 
+#include <algorithm>
+
 DriveDifferenceStage::DriveDifferenceStage (SampleRateRegistry* registry)
     : coolCubic (registry),
       hotCubic (registry),
@@ -47,17 +49,29 @@ void DriveDifferenceStage::process (juce::dsp::AudioBlock<double> block) noexcep
     const auto numChannels = block.getNumChannels();
     const auto numSamples = block.getNumSamples();
 
-    for (size_t i = 0; i < numSamples; ++i)
+    // Every element keeps its own state per channel, so a run of samples through one element
+    // after another gives the same values as taking the elements in turn for each sample.
+    constexpr size_t runLength = 64;
+    double hot[runLength], cool[runLength];
+
+    for (size_t ch = 0; ch < numChannels; ++ch)
     {
-        for (size_t ch = 0; ch < numChannels; ++ch)
+        auto* data = block.getChannelPointer (ch);
+
+        for (size_t start = 0; start < numSamples; start += runLength)
         {
-            auto& x = block.getChannelPointer (ch)[i];
-            auto hot = x, cool = x;
-            hotCubic.processSample (hot, (int) ch);
-            hotSine.processSample (hot, (int) ch);
-            coolCubic.processSample (cool, (int) ch);
-            coolSine.processSample (cool, (int) ch);
-            x = (hot - cool + x) * outputGain;
+            const auto length = juce::jmin (runLength, numSamples - start);
+            auto* x = data + start;
+
+            std::copy (x, x + length, hot);
+            std::copy (x, x + length, cool);
+            hotCubic.processBlock (hot, (int) length, (int) ch);
+            hotSine.processBlock (hot, (int) length, (int) ch);
+            coolCubic.processBlock (cool, (int) length, (int) ch);
+            coolSine.processBlock (cool, (int) length, (int) ch);
+
+            for (size_t i = 0; i < length; ++i)
+                x[i] = (hot[i] - cool[i] + x[i]) * outputGain;
         }
     }
 }

@@ -37,12 +37,10 @@ void HammerStage::process (juce::dsp::AudioBlock<double> block) noexcept
     for (size_t ch = 0; ch < numChannels; ++ch)
     {
         auto* data = block.getChannelPointer (ch);
+        cubicElement.processBlock (data, (int) numSamples, (int) ch);
+        sineElement.processBlock (data, (int) numSamples, (int) ch);
 
         for (size_t i = 0; i < numSamples; ++i)
-        {
-            cubicElement.processSample (data[i], (int) ch);
-            sineElement.processSample (data[i], (int) ch);
             data[i] *= hammerOutputGain;
-        }
     }
 }

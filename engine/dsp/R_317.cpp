@@ -1,5 +1,9 @@
 #include "R_317.h"
 
+#if defined (__SSE2__)
+ #include <emmintrin.h>
+#endif
+
 R_317::R_317 (SampleRateRegistry* registry)
     : dcBlockers { OnePoleLP { registry, (double) nestedSineCore (0.0f) },
                    OnePoleLP { registry, (double) nestedSineCore (0.0f) } }
@@ -31,6 +35,70 @@ void R_317::prepare (const juce::dsp::ProcessSpec& spec) noexcept
     {
         smoother.reset ((int) std::floor (0.05 * sampleRate));
         smoother.setCurrentAndTargetValue (0.0);
+    }
+}
+
+void R_317::processBlock (double* samples, int n, int channel) noexcept
+{
+    if (! blending || (unsigned int) channel > 1u)
+        return;
+
+    const auto ch = (size_t) channel;
+    auto& levelSmoother = levelSmoothers[ch];
+    int i = 0;
+
+    // While the level glides, sample by sample; a resting level is the same for every sample.
+    for (; i < n && levelSmoother.isSmoothing(); ++i)
+        processSample (samples[i], channel);
+
+    if (i == n)
+        return;
+
+    if (mode == cubicSoftClip && juce::exactlyEqual (levelSmoother.getTargetValue(), 0.0))
+        return;
+
+    const auto L = (float) levelSmoother.getTargetValue();
+    const auto wide = (double) L;
+    const auto keep = 1.0 - wide;
+    auto* x = samples + i;
+    const int count = n - i;
+
+    if (mode == nestedSine)
+    {
+        for (int k = 0; k < count; ++k)
+            x[k] = keep * x[k] + sineShaper ((float) (wide * x[k]), ch);
+    }
+    else
+    {
+        const auto outputGain = (double) SoftClipOutputGain;
+        int k = 0;
+
+       #if defined (__SSE2__)
+        // softClip two samples at a time, with the same operations in the same order. max (-1, u)
+        // then min (1, b) also hand a NaN through as jlimit does.
+        const auto wideV = _mm_set1_pd (wide), keepV = _mm_set1_pd (keep), gainV = _mm_set1_pd (outputGain);
+        const auto oneV = _mm_set1_pd (1.0), thirdV = _mm_set1_pd (1.0 / 3.0), halfV = _mm_set1_pd (1.5);
+        const auto lowerV = _mm_set1_ps (-1.0f), upperV = _mm_set1_ps (1.0f);
+
+        for (; k + 2 <= count; k += 2)
+        {
+            const auto xv = _mm_loadu_pd (x + k);
+            const auto u = _mm_cvtpd_ps (_mm_mul_pd (wideV, xv));
+            auto b = _mm_cvtps_pd (_mm_min_ps (upperV, _mm_max_ps (lowerV, u)));
+
+            for (int round = 0; round < 3; ++round)
+            {
+                const auto r = _mm_mul_pd (_mm_mul_pd (_mm_sub_pd (oneV, _mm_mul_pd (_mm_mul_pd (b, b), thirdV)), halfV), b);
+                b = _mm_cvtps_pd (_mm_cvtpd_ps (r));
+            }
+
+            const auto shaped = _mm_cvtps_pd (_mm_cvtpd_ps (_mm_mul_pd (b, gainV)));
+            _mm_storeu_pd (x + k, _mm_add_pd (_mm_mul_pd (keepV, xv), shaped));
+        }
+       #endif
+
+        for (; k < count; ++k)
+            x[k] = keep * x[k] + (double) softClip ((float) (wide * x[k]));
     }
 }
 

@@ -63,6 +63,9 @@ public:
         sample = (1.0 - (double) L) * sample + shaped;
     }
 
+    /** The same as processSample on each of the n samples in turn. */
+    void processBlock (double* samples, int n, int channel) noexcept;
+
     float getLevel() const noexcept { return level; }
     int getMode() const noexcept    { return mode; }
     double getLevelInUse (int channel) const noexcept { return levelSmoothers[(size_t) channel].getCurrentValue(); }

@@ -76,22 +76,12 @@ void DriveShaperPair::process (juce::dsp::AudioBlock<double> block) noexcept
     const auto numSamples = block.getNumSamples();
 
     for (int ch = 0; ch < numChannels; ++ch)
-    {
-        auto* data = block.getChannelPointer ((size_t) ch);
-
-        for (size_t i = 0; i < numSamples; ++i)
-            cubicElement.processSample (data[i], ch);
-    }
+        cubicElement.processBlock (block.getChannelPointer ((size_t) ch), (int) numSamples, ch);
 
     // Each channel has its own level ramp and DC blocker, so running the sine element channel
     // by channel gives the same samples as running it sample by sample across the channels.
     for (int ch = 0; ch < numChannels; ++ch)
-    {
-        auto* data = block.getChannelPointer ((size_t) ch);
-
-        for (size_t i = 0; i < numSamples; ++i)
-            sineElement.processSample (data[i], ch);
-    }
+        sineElement.processBlock (block.getChannelPointer ((size_t) ch), (int) numSamples, ch);
 
     block.multiplyBy ((double) outputGain);
 }
@@ -137,14 +127,12 @@ void LevelShaperPair::process (juce::dsp::AudioBlock<double> block) noexcept
     const auto numChannels = (int) juce::jmin ((size_t) 2, block.getNumChannels());
     const auto numSamples = block.getNumSamples();
 
+    // Each element keeps its own state, so the whole block through the first and then through
+    // the second gives the same samples as alternating them.
     for (int ch = 0; ch < numChannels; ++ch)
     {
         auto* data = block.getChannelPointer ((size_t) ch);
-
-        for (size_t i = 0; i < numSamples; ++i)
-        {
-            first.processSample (data[i], ch);
-            second.processSample (data[i], ch);
-        }
+        first.processBlock (data, (int) numSamples, ch);
+        second.processBlock (data, (int) numSamples, ch);
     }
 }
