@@ -88,14 +88,25 @@ public:
     static float nestedSineCore (float u) noexcept
     {
         const auto b = std::sin (u);
-        const auto b2 = b * b, b4 = b2 * b2;
-        const auto c = std::sin (std::abs (b4 * b4) + b - 0.1f);
+        const auto c = std::sin (addEighthPower (b) - 0.1f);
         const auto c2 = c * c;
         const auto d = std::sin (std::abs (c2 * c2) + c - 0.1f);
         return std::abs (d * d) + d - 0.1f;
     }
 
 private:
+    /** |b^8| + b. Below 2^-15, b^8 lies far under half a unit of b and the sum is b itself (with
+        -0 turned to +0, as the sum does); skipping the products there avoids slow subnormal
+        arithmetic when nothing flushes subnormals to zero. */
+    static float addEighthPower (float b) noexcept
+    {
+        if (std::abs (b) < 0x1p-15f)
+            return b + 0.0f;
+
+        const auto b2 = b * b, b4 = b2 * b2;
+        return std::abs (b4 * b4) + b;
+    }
+
     double sineShaper (float u, size_t channel) noexcept
     {
         const auto e = (double) nestedSineCore (u);

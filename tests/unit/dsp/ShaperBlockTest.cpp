@@ -195,3 +195,39 @@ TEST (ShaperBlock, DifferenceStageMatchesElementsTakenInTurn)
         EXPECT_TRUE (sameBits (expected[ch], std::vector<double> (actual.getReadPointer (ch), actual.getReadPointer (ch) + length)))
             << "channel " << ch;
 }
+
+TEST (ShaperBlock, NestedSineCoreMatchesItsFormulaForTinyAndOrdinaryInputs)
+{
+    // The formula as written, products always taken.
+    const auto formula = [] (float u)
+    {
+        const auto b = std::sin (u);
+        const auto b2 = b * b, b4 = b2 * b2;
+        const auto c = std::sin (std::abs (b4 * b4) + b - 0.1f);
+        const auto c2 = c * c;
+        const auto d = std::sin (std::abs (c2 * c2) + c - 0.1f);
+        return std::abs (d * d) + d - 0.1f;
+    };
+
+    // Every 257th bit pattern up to |u| = 2^-12, both signs: zeros, subnormals, and the range
+    // where the eighth power is skipped and just above it.
+    for (std::uint32_t bits = 0; bits <= std::bit_cast<std::uint32_t> (0x1p-12f); bits += 257u)
+    {
+        for (const auto sign : { 0u, 0x80000000u })
+        {
+            const auto u = std::bit_cast<float> (bits | sign);
+            ASSERT_EQ (std::bit_cast<std::uint32_t> (formula (u)), std::bit_cast<std::uint32_t> (R_317::nestedSineCore (u))) << u;
+        }
+    }
+
+    juce::Random random (5);
+
+    for (int i = 0; i < 200000; ++i)
+    {
+        const auto u = (float) (8.0 * random.nextDouble() - 4.0);
+        ASSERT_EQ (std::bit_cast<std::uint32_t> (formula (u)), std::bit_cast<std::uint32_t> (R_317::nestedSineCore (u))) << u;
+    }
+
+    for (const auto u : { 0.0f, -0.0f, 0x1p-15f, -0x1p-15f, std::nextafter (0x1p-15f, 0.0f), 1.0e-45f, -1.0e-45f })
+        EXPECT_EQ (std::bit_cast<std::uint32_t> (formula (u)), std::bit_cast<std::uint32_t> (R_317::nestedSineCore (u))) << u;
+}
