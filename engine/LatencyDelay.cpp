@@ -49,15 +49,32 @@ double LatencyDelay::popSample (int channel) noexcept
 void LatencyDelay::process (juce::AudioBuffer<double>& block) noexcept
 {
     const int channels = juce::jmin (block.getNumChannels(), numChannels);
+    const int n = block.getNumSamples();
 
+    // pushSample then popSample per sample, with the wrap-arounds as comparisons: both positions
+    // stay in [0, size) and the offset in [0, size - 1].
     for (int ch = 0; ch < channels; ++ch)
     {
         auto* samples = block.getWritePointer (ch);
+        auto* line = buffer.getWritePointer (ch);
+        auto& delayInSamples = delay[(size_t) ch];
+        int write = writePosition[(size_t) ch], read = readPosition[(size_t) ch];
 
-        for (int i = 0; i < block.getNumSamples(); ++i)
+        for (int i = 0; i < n; ++i)
         {
-            pushSample (ch, samples[i]);
-            samples[i] = popSample (ch);
+            line[write] = samples[i];
+            write = write == 0 ? size - 1 : write - 1;
+
+            int index = read + (int) std::floor (delayInSamples.load (std::memory_order_relaxed));
+
+            if (index >= size)
+                index -= size;
+
+            samples[i] = line[index];
+            read = read == 0 ? size - 1 : read - 1;
         }
+
+        writePosition[(size_t) ch] = write;
+        readPosition[(size_t) ch] = read;
     }
 }

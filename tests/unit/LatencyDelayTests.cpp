@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/LatencyDelay.h"
+
+#include <vector>
+
+// A block through process must come out as the same samples pushed and popped one at a time,
+// across wrap-arounds of the line and delay changes between blocks.
+TEST (LatencyDelay, BlocksMatchPushThenPop)
+{
+    struct Case
+    {
+        const char* name;
+        int blockLength;
+        std::vector<double> delays; // one per block, cycled
+    };
+
+    const Case cases[] {
+        { "no delay",                  64, { 0.0 } },
+        { "fixed delay",               32, { 4.0 } },
+        { "fractional delay",          17, { 2.7 } },
+        { "longest delay",             50, { 99.0 } },
+        { "changing delays",           13, { 3.0, 0.0, 99.0, 41.5, 1.0 } },
+        { "single samples",             1, { 5.0, 6.0, 98.0 } },
+    };
+
+    const juce::dsp::ProcessSpec spec { 100.0, 64, 2 }; // a line of 100 slots, so it wraps often
+    constexpr int length = 1000;
+
+    for (const auto& c : cases)
+    {
+        LatencyDelay blocked (500), reference (500);
+        blocked.prepare (spec);
+        reference.prepare (spec);
+
+        juce::AudioBuffer<double> signal (2, length);
+        juce::Random random (11);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < length; ++i)
+                signal.setSample (ch, i, random.nextDouble() - 0.5);
+
+        std::vector<double> expected[2];
+        size_t block = 0;
+
+        for (int start = 0; start < length; start += c.blockLength, ++block)
+        {
+            const int n = std::min (c.blockLength, length - start);
+            const auto d = c.delays[block % c.delays.size()];
+            blocked.setDelay (d);
+            reference.setDelay (d);
+
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                for (int i = start; i < start + n; ++i)
+                {
+                    reference.pushSample (ch, signal.getSample (ch, i));
+                    expected[ch].push_back (reference.popSample (ch));
+                }
+            }
+
+            juce::AudioBuffer<double> piece (signal.getArrayOfWritePointers(), 2, start, n);
+            blocked.process (piece);
+        }
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < length; ++i)
+                ASSERT_EQ (expected[ch][(size_t) i], signal.getSample (ch, i)) << c.name << ", channel " << ch << ", sample " << i;
+    }
+}
