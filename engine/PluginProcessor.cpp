@@ -133,7 +133,6 @@ void PluginProcessor::processDouble (juce::AudioBuffer<double>& buffer)
 
 void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    noteAudioThread();
     juce::ScopedNoDenormals noDenormals;
 
     if (buffer.getNumSamples() < 1)
@@ -147,7 +146,6 @@ void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::Mid
 
 void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    noteAudioThread();
     juce::ScopedNoDenormals noDenormals;
 
     if (buffer.getNumSamples() < 1)
@@ -232,13 +230,11 @@ void PluginProcessor::processBypassed (juce::AudioBuffer<Sample>& buffer)
 
 void PluginProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    noteAudioThread();
     processBypassed (buffer);
 }
 
 void PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    noteAudioThread();
     processBypassed (buffer);
 }
 
@@ -278,19 +274,11 @@ void PluginProcessor::parameterChanged (const juce::String& parameterId, float)
     mainChain.parameterChanged (parameterId, value);
     iirChain.parameterChanged (parameterId, value);
 
+    // Only the message thread tells the host at once: automation on the audio thread (or on a
+    // host's worker) is reported by the 20 ms timer instead.
     if (parameterId == ParameterIds::bypass || parameterId == ParameterIds::oversampling || parameterId == ParameterIds::hammerOn)
-        if (! isAudioThread())
+        if (juce::MessageManager::existsAndIsCurrentThread())
             updateHostLatency();
-}
-
-void PluginProcessor::noteAudioThread() noexcept
-{
-    audioThreadId.store (juce::Thread::getCurrentThreadId(), std::memory_order_relaxed);
-}
-
-bool PluginProcessor::isAudioThread() const noexcept
-{
-    return juce::Thread::getCurrentThreadId() == audioThreadId.load (std::memory_order_relaxed);
 }
 
 void PluginProcessor::updateHostLatency()

@@ -156,12 +156,6 @@ private:
     template <typename Sample>
     void processBypassed (juce::AudioBuffer<Sample>& buffer);
 
-    /** Host automation may reach parameterChanged on the audio thread, also outside processBlock.
-        Telling the host about latency is then left to the 20 ms timer. */
-    void noteAudioThread() noexcept;
-    bool isAudioThread() const noexcept;
-    std::atomic<juce::Thread::ThreadID> audioThreadId { nullptr };
-
     juce::AudioBuffer<double> conversionBuffer;
     std::atomic<bool> modifiedMarkerTimerRunning { false };
 

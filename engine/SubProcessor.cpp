@@ -250,6 +250,12 @@ void SubProcessor::parameterChanged (const juce::String& id, float value)
 
 void SubProcessor::updateOversamplingAndLatency()
 {
+    computeOversamplingAndLatency();
+    markPending (pendingLatency);
+}
+
+void SubProcessor::computeOversamplingAndLatency()
+{
     const double rate = sampleRateRegistry != nullptr ? sampleRateRegistry->getSampleRate() : spec.sampleRate;
     const bool osOn = oversampling.load() != 0.0f;
 
@@ -275,7 +281,6 @@ void SubProcessor::updateOversamplingAndLatency()
     bypassDelay.setDelay (latency);
     oversamplingIndex.store (index);
     latencySamples.store (latency);
-    markPending (pendingLatency);
 }
 
 //==============================================================================
@@ -395,6 +400,9 @@ void SubProcessor::applyPendingSettings()
 
     if ((bits & pendingLatency) != 0)
     {
+        // Again here, so that two threads changing "OS" and "Hammer SW" at once cannot leave a
+        // stale result behind.
+        computeOversamplingAndLatency();
         const int index = oversamplingIndex.load();
 
         if (index != activeOversamplingIndex)
@@ -405,6 +413,13 @@ void SubProcessor::applyPendingSettings()
             activeOversamplingIndex = index;
         }
     }
+
+    const bool hammerNowOn = hammerOn.load() != 0.0f;
+
+    if (hammerNowOn && ! hammerWasOn)
+        hammerOversamplers[(size_t) activeOversamplingIndex]->reset(); // no stale tail from its last use
+
+    hammerWasOn = hammerNowOn;
 }
 
 //==============================================================================
@@ -435,7 +450,9 @@ void SubProcessor::refreshComponentTolerances()
         band.refreshPeriod = bandRefreshPeriods[b];
     }
 
-    auto elapsed = [now] (int since) { return (double) (int) (now - (juce::uint32) since); };
+    // Unsigned differences: the counter starts at boot and may be past 2^31 ms (about 25 days of
+    // uptime), where a signed difference from a new chain's refresh time of 0 would be negative.
+    auto elapsed = [now] (double since) { return (double) (juce::uint32) (now - (juce::uint32) (juce::int64) since); };
 
     // Every call draws the same numbers in the same order, due or not.
     {
@@ -475,7 +492,7 @@ void SubProcessor::refreshComponentTolerances()
     {
         const double k = randomSpread (0.003);
 
-        if ((double) now - dcRefreshTime >= 30.368)
+        if (elapsed (dcRefreshTime) >= 30.368)
         {
             const auto cutoff = (float) ((1.0 + k) * dcHighPassFrequency);
             dcHighPass.setCutoff (cutoff, cutoff);

@@ -159,6 +159,7 @@ public:
 
 private:
     void createOversamplers (int numChannels);
+    void computeOversamplingAndLatency();
     void processChain (juce::AudioBuffer<double>& buffer);
     void processHammerOversampled (juce::AudioBuffer<double>& work);
     void processHammerAtBaseRate (juce::AudioBuffer<double>& work);
@@ -204,6 +205,7 @@ private:
     // Truncated oversampler latencies by exponent, fixed at construction and prepare.
     std::array<int, 4> hammerLatency {}, voicingLatency {};
     int activeOversamplingIndex = 0;
+    bool hammerWasOn = false;
 
     // Working copies, sized in prepare.
     juce::AudioBuffer<double> dryCopy, bypassCopy;

@@ -47,7 +47,7 @@ float EqBandSection::getQFactor() const noexcept
     if (gain > 0.0f)
         return 0.28f + 0.387f * gain / 12.0f;
 
-    return 1.095f - 0.815f * (gain + 12.0f) / 12.0f;
+    return 1.095f - 0.81500006f * (gain + 12.0f) / 12.0f;
 }
 
 void EqBandSection::recompute()

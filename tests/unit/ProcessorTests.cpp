@@ -1,5 +1,7 @@
 #include "chain/ChainTestSupport.h"
 
+#include <thread>
+
 using namespace chaintest;
 namespace P = ParameterIds;
 
@@ -168,9 +170,9 @@ TEST (Processor, LatencyIsReportedOnTheSwitchesAndByTheTimer)
     rig.set (P::oversampling, 1);
     EXPECT_EQ (p.getLatencySamples(), 4);
 
-    // A change that arrives on the audio thread is left to the 20 ms timer.
-    rig.run (silence (2, 64));
-    rig.set (P::hammerOn, 1);
+    // A change that arrives on another thread (automation on the audio thread) waits for the timer.
+    std::thread automation ([&] { rig.set (P::hammerOn, 1); });
+    automation.join();
     EXPECT_EQ (p.mainChain.getLatencySamples(), 8);
     EXPECT_EQ (p.getLatencySamples(), 4);
     p.timerCallback (7);

@@ -418,3 +418,25 @@ TEST (ChainRealtime, LongHostBlocksAreProcessedInPieces)
     rig.processor.iirChain.process (measurement);
     EXPECT_TRUE (allFinite (measurement));
 }
+
+TEST (ChainTolerances, FirstRefreshHappensWhateverTheUptime)
+{
+    // The millisecond counter counts from boot; past 2^31 ms a signed difference would go negative.
+    for (juce::uint32 start : { 1000u, 0x90000000u, 0xFFFFFF00u })
+    {
+        ProcessorRig rig;
+        rig.prepare (44100, 64);
+        auto& chain = rig.processor.mainChain;
+        chain.clock = &fakeClock;
+        fakeNow = start;
+        rig.run (silence (2, 64));
+
+        EXPECT_EQ ((juce::uint32) chain.tremorRefreshTime, start);
+        EXPECT_EQ ((juce::uint32) chain.highPassRefreshTime, start);
+        EXPECT_EQ ((juce::uint32) (juce::int64) chain.dcRefreshTime, start);
+
+        fakeNow = start + 200u; // across the wrap for the last start
+        rig.run (silence (2, 64));
+        EXPECT_EQ ((juce::uint32) chain.tremorRefreshTime, start + 200u);
+    }
+}
