@@ -1,8 +1,45 @@
 #include "R_317.h"
 
 #if defined (__SSE2__)
- #include <emmintrin.h>
+ #include <immintrin.h>
 #endif
+
+namespace
+{
+#if defined (__SSE2__) && (defined (__x86_64__) || defined (__i386__))
+    /** The soft-clip blend of processBlock four samples at a time, where the processor has AVX2:
+        the same operations in the same order as the two-at-a-time loop. Returns how many samples
+        it did (a multiple of 4). */
+    __attribute__ ((target ("avx2"))) int softClipBlendFourAtATime (double* x, int count, double wide, double keep, double outputGain) noexcept
+    {
+        const auto wideV = _mm256_set1_pd (wide), keepV = _mm256_set1_pd (keep), gainV = _mm256_set1_pd (outputGain);
+        const auto oneV = _mm256_set1_pd (1.0), thirdV = _mm256_set1_pd (1.0 / 3.0), halfV = _mm256_set1_pd (1.5);
+        const auto lowerV = _mm_set1_ps (-1.0f), upperV = _mm_set1_ps (1.0f);
+        int k = 0;
+
+        for (; k + 4 <= count; k += 4)
+        {
+            const auto xv = _mm256_loadu_pd (x + k);
+            const auto u = _mm256_cvtpd_ps (_mm256_mul_pd (wideV, xv));
+            auto b = _mm256_cvtps_pd (_mm_min_ps (upperV, _mm_max_ps (lowerV, u)));
+
+            for (int round = 0; round < 3; ++round)
+            {
+                const auto r = _mm256_mul_pd (_mm256_mul_pd (_mm256_sub_pd (oneV, _mm256_mul_pd (_mm256_mul_pd (b, b), thirdV)), halfV), b);
+                b = _mm256_cvtps_pd (_mm256_cvtpd_ps (r));
+            }
+
+            const auto shaped = _mm256_cvtps_pd (_mm256_cvtpd_ps (_mm256_mul_pd (b, gainV)));
+            _mm256_storeu_pd (x + k, _mm256_add_pd (_mm256_mul_pd (keepV, xv), shaped));
+        }
+
+        return k;
+    }
+
+    const bool hasAvx2 = [] { __builtin_cpu_init(); return __builtin_cpu_supports ("avx2") != 0; }();
+ #define R958_SOFT_CLIP_AVX2 1
+#endif
+}
 
 R_317::R_317 (SampleRateRegistry* registry)
     : dcBlockers { OnePoleLP { registry, (double) nestedSineCore (0.0f) },
@@ -72,6 +109,11 @@ void R_317::processBlock (double* samples, int n, int channel) noexcept
     {
         const auto outputGain = (double) SoftClipOutputGain;
         int k = 0;
+
+       #if R958_SOFT_CLIP_AVX2
+        if (hasAvx2)
+            k = softClipBlendFourAtATime (x, count, wide, keep, outputGain);
+       #endif
 
        #if defined (__SSE2__)
         // softClip two samples at a time, with the same operations in the same order. max (-1, u)
