@@ -101,22 +101,7 @@ SampleType API5500<SampleType>::processOne (size_t channel, SampleType x) noexce
     const auto m = gainStepsPerSample == 1 ? smoothedGain.getNextValue()
                                            : smoothedGain.skip (gainStepsPerSample);
 
-    auto& s = states[channel];
-    const auto hp = (x - (g + R) * s[0] - s[1]) * h;
-    const auto bp = g * hp + s[0];
-    s[0] = bp + g * hp;
-    const auto lp = g * bp + s[1];
-    s[1] = lp + g * bp;
-
-    switch (type)
-    {
-        case lowPass:   return (SampleType) (m * lp);
-        case highPass:  return (SampleType) (m * hp);
-        case lowShelf:  return (SampleType) (x + m * lp / resonance);
-        case highShelf: return (SampleType) (x + m * hp / resonance);
-        case bandPass:  return (SampleType) (m * bp);
-        default:        return (SampleType) (x + m * bp / (m >= 0.0 ? resonance : 3.0 * resonance));
-    }
+    return tick (states[channel], x, m);
 }
 
 template <typename SampleType>
@@ -141,12 +126,33 @@ void API5500<SampleType>::processBlock (juce::dsp::AudioBlock<SampleType> block)
     const auto numChannels = juce::jmin (block.getNumChannels(), states.size());
     const auto numSamples = block.getNumSamples();
 
-    for (size_t ch = 0; ch < numChannels; ++ch)
+    if (numChannels == 2 && ! smoothedGain.isSmoothing())
     {
-        auto* data = block.getChannelPointer (ch);
+        // A resting gain is the same for every sample and the channels' states are independent, so
+        // both channels run in one loop: two recursions in flight instead of one.
+        const auto m = smoothedGain.getTargetValue();
+        auto* left = block.getChannelPointer (0);
+        auto* right = block.getChannelPointer (1);
+        auto leftState = states[0], rightState = states[1];
 
         for (size_t i = 0; i < numSamples; ++i)
-            data[i] = processOne (ch, data[i]);
+        {
+            left[i] = tick (leftState, left[i], m);
+            right[i] = tick (rightState, right[i], m);
+        }
+
+        states[0] = leftState;
+        states[1] = rightState;
+    }
+    else
+    {
+        for (size_t ch = 0; ch < numChannels; ++ch)
+        {
+            auto* data = block.getChannelPointer (ch);
+
+            for (size_t i = 0; i < numSamples; ++i)
+                data[i] = processOne (ch, data[i]);
+        }
     }
 
     for (auto& s : states)

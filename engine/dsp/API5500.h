@@ -91,6 +91,26 @@ private:
     void pickUpGainTarget() noexcept;
     SampleType processOne (size_t channel, SampleType x) noexcept;
 
+    /** One step of the filter on state s at gain m. */
+    SampleType tick (std::array<SampleType, 2>& s, SampleType x, double m) const noexcept
+    {
+        const auto hp = (x - (g + R) * s[0] - s[1]) * h;
+        const auto bp = g * hp + s[0];
+        s[0] = bp + g * hp;
+        const auto lp = g * bp + s[1];
+        s[1] = lp + g * bp;
+
+        switch (type)
+        {
+            case lowPass:   return (SampleType) (m * lp);
+            case highPass:  return (SampleType) (m * hp);
+            case lowShelf:  return (SampleType) (x + m * lp / resonance);
+            case highShelf: return (SampleType) (x + m * hp / resonance);
+            case bandPass:  return (SampleType) (m * bp);
+            default:        return (SampleType) (x + m * bp / (m >= 0.0 ? resonance : 3.0 * resonance));
+        }
+    }
+
     const juce::String name;
     double sampleRate = 44100.0;
     int type = bell;

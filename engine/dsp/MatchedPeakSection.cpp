@@ -96,6 +96,35 @@ void MatchedPeakSection::processBlock (juce::dsp::AudioBlock<double> block) noex
     const auto numChannels = juce::jmin (block.getNumChannels(), states.size());
     const auto numSamples = block.getNumSamples();
 
+    if (numChannels == 2)
+    {
+        // The channels' states are independent: both in one loop keeps two recursions in flight.
+        auto* left = block.getChannelPointer (0);
+        auto* right = block.getChannelPointer (1);
+        auto l1 = states[0][0], l2 = states[0][1], r1 = states[1][0], r2 = states[1][1];
+
+        for (size_t i = 0; i < numSamples; ++i)
+        {
+            const auto xl = left[i];
+            const auto yl = b0 * xl + l1;
+            l1 = b1 * xl + l2 - a1 * yl;
+            l2 = b2 * xl - a2 * yl;
+            left[i] = yl;
+
+            const auto xr = right[i];
+            const auto yr = b0 * xr + r1;
+            r1 = b1 * xr + r2 - a1 * yr;
+            r2 = b2 * xr - a2 * yr;
+            right[i] = yr;
+        }
+
+        states[0][0] = std::abs (l1) <= flushThreshold ? 0.0 : l1;
+        states[0][1] = std::abs (l2) <= flushThreshold ? 0.0 : l2;
+        states[1][0] = std::abs (r1) <= flushThreshold ? 0.0 : r1;
+        states[1][1] = std::abs (r2) <= flushThreshold ? 0.0 : r2;
+        return;
+    }
+
     for (size_t ch = 0; ch < numChannels; ++ch)
     {
         auto* data = block.getChannelPointer (ch);

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/dsp/API5500.h"
+#include "engine/dsp/MatchedPeakSection.h"
+#include "engine/dsp/RandomSpread.h"
+#include "tests/unit/dsp/DspTestSupport.h"
+
+#include <bit>
+#include <cstdint>
+
+using namespace dsptest;
+
+// Stereo blocks run both channels in one loop; every sample must equal the channel-by-channel path.
+namespace
+{
+    void fillNoise (juce::AudioBuffer<double>& buffer, int seed)
+    {
+        juce::Random random (seed);
+
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                buffer.setSample (ch, i, (ch + 1) * (random.nextDouble() - 0.5));
+    }
+
+    bool sameBits (double a, double b) { return std::bit_cast<std::uint64_t> (a) == std::bit_cast<std::uint64_t> (b); }
+}
+
+TEST (StereoFilterBlock, TransformerFiltersMatchSampleBySample)
+{
+    const ScopedRandomSpreadSource noDrift { ScopedRandomSpreadSource::Kind::zero };
+
+    struct Case
+    {
+        int type;
+        double cutoff, resonance, firstGain, laterGain;
+    };
+
+    const Case cases[] {
+        { API5500<double>::lowShelf,  100.0,   0.7,  0.3,  0.3 },
+        { API5500<double>::highShelf, 10000.0, 0.7,  0.3,  -2.0 },
+        { API5500<double>::bell,      18.0,    1.41, 1.377, 1.377 },
+        { API5500<double>::bell,      2500.0,  2.0,  -0.5, 0.8 },
+        { API5500<double>::highPass,  22.99,   0.575, 1.0, 1.0 },
+        { API5500<double>::lowPass,   8000.0,  0.5,  1.0, 0.5 },
+        { API5500<double>::bandPass,  700.0,   1.0,  2.0, 2.0 },
+    };
+
+    constexpr int length = 24 * 256, blockLength = 256;
+
+    for (const auto& c : cases)
+    {
+        API5500<double> blocked ("test"), reference ("test");
+
+        for (auto* f : { &blocked, &reference })
+        {
+            f->setType (c.type);
+            f->prepare (makeSpec (44100.0, 2, blockLength));
+            f->setCutoff (c.cutoff);
+            f->setResonance (c.resonance);
+            f->setGain (c.firstGain);
+        }
+
+        juce::AudioBuffer<double> actual (2, length), expected (2, length);
+        fillNoise (actual, 3);
+        expected.makeCopyOf (actual);
+
+        for (int start = 0; start < length; start += blockLength)
+        {
+            if (start == 2048) // a new gain glides over the following blocks
+            {
+                blocked.setGain (c.laterGain);
+                reference.setGain (c.laterGain);
+            }
+
+            juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), 2, start, blockLength);
+            blocked.processBlock (piece);
+
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = start; i < start + blockLength; ++i)
+                    expected.setSample (ch, i, reference.processSample (ch, expected.getSample (ch, i)));
+        }
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < length; ++i)
+                ASSERT_TRUE (sameBits (expected.getSample (ch, i), actual.getSample (ch, i)))
+                    << "type " << c.type << ", cut-off " << c.cutoff << ", channel " << ch << ", sample " << i;
+    }
+}
+
+TEST (StereoFilterBlock, MatchedPeakMatchesChannelByChannel)
+{
+    const struct { double fc, t, g; } cases[] { { 2500.0, 0.7, 2.0 }, { 9000.0, 1.5, 0.5 }, { 18000.0, 0.3, 3.0 } };
+    constexpr int length = 3000, blockLength = 300;
+
+    for (const auto& c : cases)
+    {
+        // The reference has a third channel, so it takes the channel-by-channel path.
+        MatchedPeakSection stereo, reference;
+        stereo.prepare (makeSpec (48000.0, 2, blockLength));
+        reference.prepare (makeSpec (48000.0, 3, blockLength));
+        stereo.setParameters (c.fc, c.t, c.g);
+        reference.setParameters (c.fc, c.t, c.g);
+
+        juce::AudioBuffer<double> actual (2, length), expected (3, length);
+        fillNoise (expected, 9);
+
+        for (int ch = 0; ch < 2; ++ch)
+            actual.copyFrom (ch, 0, expected, ch, 0, length);
+
+        for (int start = 0; start < length; start += blockLength)
+        {
+            juce::AudioBuffer<double> stereoPiece (actual.getArrayOfWritePointers(), 2, start, blockLength);
+            juce::AudioBuffer<double> referencePiece (expected.getArrayOfWritePointers(), 3, start, blockLength);
+            stereo.processBlock (juce::dsp::AudioBlock<double> (stereoPiece));
+            reference.processBlock (juce::dsp::AudioBlock<double> (referencePiece));
+        }
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < length; ++i)
+                ASSERT_TRUE (sameBits (expected.getSample (ch, i), actual.getSample (ch, i)))
+                    << "fc " << c.fc << ", channel " << ch << ", sample " << i;
+    }
+}
