@@ -194,20 +194,34 @@ void FilterStage::process (juce::dsp::AudioBlock<double> block) noexcept
 
     const auto numChannels = juce::jmin ((size_t) 2, block.getNumChannels());
 
-    for (size_t ch = 0; ch < numChannels; ++ch)
+    if (type == matchedPeak && numChannels == 2 && sections[0].hasStates() && sections[2].hasStates()
+        && (! secondSection || (sections[1].hasStates() && sections[3].hasStates())))
     {
-        auto channelBlock = block.getSingleChannelBlock (ch);
+        // Each channel has its own sections, so both channels can run side by side.
+        auto* left = block.getChannelPointer (0);
+        auto* right = block.getChannelPointer (1);
+        MatchedPeakSection::processPair (sections[0], 0, left, sections[2], 0, right, block.getNumSamples());
 
-        if (type == matchedPeak)
+        if (secondSection)
+            MatchedPeakSection::processPair (sections[1], 0, left, sections[3], 0, right, block.getNumSamples());
+    }
+    else
+    {
+        for (size_t ch = 0; ch < numChannels; ++ch)
         {
-            sections[ch * 2].processBlock (channelBlock);
+            auto channelBlock = block.getSingleChannelBlock (ch);
 
-            if (secondSection)
-                sections[ch * 2 + 1].processBlock (channelBlock);
-        }
-        else
-        {
-            filters[ch].process (juce::dsp::ProcessContextReplacing<double> (channelBlock));
+            if (type == matchedPeak)
+            {
+                sections[ch * 2].processBlock (channelBlock);
+
+                if (secondSection)
+                    sections[ch * 2 + 1].processBlock (channelBlock);
+            }
+            else
+            {
+                filters[ch].process (juce::dsp::ProcessContextReplacing<double> (channelBlock));
+            }
         }
     }
 

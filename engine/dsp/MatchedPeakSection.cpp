@@ -98,30 +98,7 @@ void MatchedPeakSection::processBlock (juce::dsp::AudioBlock<double> block) noex
 
     if (numChannels == 2)
     {
-        // The channels' states are independent: both in one loop keeps two recursions in flight.
-        auto* left = block.getChannelPointer (0);
-        auto* right = block.getChannelPointer (1);
-        auto l1 = states[0][0], l2 = states[0][1], r1 = states[1][0], r2 = states[1][1];
-
-        for (size_t i = 0; i < numSamples; ++i)
-        {
-            const auto xl = left[i];
-            const auto yl = b0 * xl + l1;
-            l1 = b1 * xl + l2 - a1 * yl;
-            l2 = b2 * xl - a2 * yl;
-            left[i] = yl;
-
-            const auto xr = right[i];
-            const auto yr = b0 * xr + r1;
-            r1 = b1 * xr + r2 - a1 * yr;
-            r2 = b2 * xr - a2 * yr;
-            right[i] = yr;
-        }
-
-        states[0][0] = std::abs (l1) <= flushThreshold ? 0.0 : l1;
-        states[0][1] = std::abs (l2) <= flushThreshold ? 0.0 : l2;
-        states[1][0] = std::abs (r1) <= flushThreshold ? 0.0 : r1;
-        states[1][1] = std::abs (r2) <= flushThreshold ? 0.0 : r2;
+        processPair (*this, 0, block.getChannelPointer (0), *this, 1, block.getChannelPointer (1), numSamples);
         return;
     }
 
@@ -142,6 +119,38 @@ void MatchedPeakSection::processBlock (juce::dsp::AudioBlock<double> block) noex
         states[ch][0] = std::abs (z1) <= flushThreshold ? 0.0 : z1;
         states[ch][1] = std::abs (z2) <= flushThreshold ? 0.0 : z2;
     }
+}
+
+void MatchedPeakSection::processPair (MatchedPeakSection& first, size_t firstState, double* firstData,
+                                      MatchedPeakSection& second, size_t secondState, double* secondData,
+                                      size_t numSamples) noexcept
+{
+    // Two independent recursions in one loop keep both in flight; each step is processBlock's.
+    const auto [b0, b1, b2, a1, a2] = first.coefficients;
+    const auto [c0, c1, c2, d1, d2] = second.coefficients;
+    auto& firstZ = first.states[firstState];
+    auto& secondZ = second.states[secondState];
+    auto l1 = firstZ[0], l2 = firstZ[1], r1 = secondZ[0], r2 = secondZ[1];
+
+    for (size_t i = 0; i < numSamples; ++i)
+    {
+        const auto xl = firstData[i];
+        const auto yl = b0 * xl + l1;
+        l1 = b1 * xl + l2 - a1 * yl;
+        l2 = b2 * xl - a2 * yl;
+        firstData[i] = yl;
+
+        const auto xr = secondData[i];
+        const auto yr = c0 * xr + r1;
+        r1 = c1 * xr + r2 - d1 * yr;
+        r2 = c2 * xr - d2 * yr;
+        secondData[i] = yr;
+    }
+
+    firstZ[0] = std::abs (l1) <= flushThreshold ? 0.0 : l1;
+    firstZ[1] = std::abs (l2) <= flushThreshold ? 0.0 : l2;
+    secondZ[0] = std::abs (r1) <= flushThreshold ? 0.0 : r1;
+    secondZ[1] = std::abs (r2) <= flushThreshold ? 0.0 : r2;
 }
 
 void MatchedPeakSection::reset() noexcept

@@ -36,6 +36,14 @@ public:
         the prepared count are left as they are), then flushes tiny states to 0. */
     void processBlock (juce::dsp::AudioBlock<double> block) noexcept;
 
+    /** As first.processBlock on firstData with state pair firstState and second.processBlock on
+        secondData with secondState (both of n samples, distinct arrays), in one loop. */
+    static void processPair (MatchedPeakSection& first, size_t firstState, double* firstData,
+                             MatchedPeakSection& second, size_t secondState, double* secondData,
+                             size_t numSamples) noexcept;
+
+    bool hasStates() const noexcept { return ! states.empty(); }
+
     /** Clears the filter states. */
     void reset() noexcept;
 

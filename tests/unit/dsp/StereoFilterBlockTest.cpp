@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/dsp/API5500.h"
+#include "engine/dsp/FilterStage.h"
 #include "engine/dsp/MatchedPeakSection.h"
 #include "engine/dsp/RandomSpread.h"
 #include "tests/unit/dsp/DspTestSupport.h"
@@ -119,5 +120,55 @@ TEST (StereoFilterBlock, MatchedPeakMatchesChannelByChannel)
             for (int i = 0; i < length; ++i)
                 ASSERT_TRUE (sameBits (expected.getSample (ch, i), actual.getSample (ch, i)))
                     << "fc " << c.fc << ", channel " << ch << ", sample " << i;
+    }
+}
+
+TEST (StereoFilterBlock, MatchedPeakStageMatchesItsSectionsChannelByChannel)
+{
+    for (const bool second : { false, true })
+    {
+        FilterStage stage (FilterStage::matchedPeak);
+        stage.secondSection = second;
+        stage.prepare (makeSpec (44100.0, 2, 128));
+        stage.setCutoff (2500.0f, 3100.0f); // the channels differ, and glide after the first block
+        stage.setQ (0.9f, 1.4f);
+        stage.setGain (2.0f, 0.6f);
+
+        constexpr int length = 40 * 128;
+        juce::AudioBuffer<double> actual (2, length), expected (2, length);
+        fillNoise (actual, 21);
+        expected.makeCopyOf (actual);
+
+        // The reference sections carry their own states and take the stage's design before each block.
+        MatchedPeakSection reference[2][2];
+
+        for (auto& channel : reference)
+            for (auto& section : channel)
+                section.prepare (makeSpec (44100.0, 1, 128));
+
+        for (int start = 0; start < length; start += 128)
+        {
+            if (start == 20 * 128)
+                stage.setGain (0.5f, 3.0f);
+
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                for (int index = 0; index < (second ? 2 : 1); ++index)
+                {
+                    auto& section = reference[ch][index];
+                    section.copyDesignFrom (stage.getSection (ch, index));
+                    juce::AudioBuffer<double> piece (expected.getArrayOfWritePointers() + ch, 1, start, 128);
+                    section.processBlock (juce::dsp::AudioBlock<double> (piece));
+                }
+            }
+
+            juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), 2, start, 128);
+            stage.process (piece);
+        }
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < length; ++i)
+                ASSERT_TRUE (sameBits (expected.getSample (ch, i), actual.getSample (ch, i)))
+                    << (second ? "two sections" : "one section") << ", channel " << ch << ", sample " << i;
     }
 }
