@@ -55,6 +55,18 @@ bool isCleanUtf8 (const juce::uint8* text, size_t length) noexcept
 
     return true;
 }
+/** True when "<?" stands anywhere but at the very start. JUCE's parser loops forever on a
+    processing instruction followed by text inside an element; a state written by JUCE has only
+    the declaration, and writes a '<' in a value as "&lt;". */
+bool hasInstructionAfterTheStart (const juce::uint8* text, size_t length) noexcept
+{
+    for (size_t i = 1; i + 1 < length; ++i)
+        if (text[i] == '<' && text[i + 1] == '?')
+            return true;
+
+    return false;
+}
+
 bool hasTextContent (const juce::XmlElement& element)
 {
     for (auto* child : element.getChildIterator())
@@ -87,6 +99,9 @@ std::unique_ptr<juce::XmlElement> read (const void* data, size_t sizeInBytes)
     const auto textLength = (size_t) juce::ByteOrder::littleEndianInt (bytes + 4);
 
     if (textLength == 0 || textLength > sizeInBytes - headerSize || ! isCleanUtf8 (bytes + headerSize, textLength))
+        return {};
+
+    if (hasInstructionAfterTheStart (bytes + headerSize, textLength))
         return {};
 
     // JUCE's parser steps one character past a malformed character reference ("&#x2" at the

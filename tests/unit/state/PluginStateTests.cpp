@@ -147,6 +147,8 @@ TEST_F (PluginState, BlobsThatAreNotThisStateChangeNothing)
     const std::string leadBeforeZero = entryStart + std::string ("\xe2\0\0", 3) + "\"/></R958>";
     // ... and one character past a malformed character reference.
     const std::string referenceAtEnd = entryStart + "&#x2";
+    // A processing instruction followed by text inside an element loops JUCE's parser forever.
+    const std::string instructionThenText = R"(<R958><?x y?> text<PARAM id="zk_r958_mix_sldr" value="50.0"/></R958>)";
 
     const struct { const char* label; juce::MemoryBlock blob; } cases[] = {
         { "empty", {} },
@@ -160,6 +162,7 @@ TEST_F (PluginState, BlobsThatAreNotThisStateChangeNothing)
         { "text ends inside a character", withHeader (leadAtEnd, leadAtEnd.size()) },
         { "zero inside a character", withHeader (leadBeforeZero, leadBeforeZero.size()) },
         { "character reference cut at the end", withHeader (referenceAtEnd, referenceAtEnd.size()) },
+        { "processing instruction inside the root", withHeader (instructionThenText, instructionThenText.size()) },
         { "wrong magic", [&] { auto b = good; static_cast<char*> (b.getData())[0] = 'W'; return b; }() },
         { "zero length", [&] { auto b = good; static_cast<char*> (b.getData())[4] = 0; static_cast<char*> (b.getData())[5] = 0; return b; }() },
         { "plain XML", withBytes ("<R958/>", 7) },
