@@ -9,6 +9,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 fuzz_seconds="${R958_FUZZ_SECONDS:-60}"
+# A fixed seed keeps CI's fuzzing repeatable; set R958_FUZZ_SEED=0 for a fresh random one.
+fuzz_seed="${R958_FUZZ_SEED:-1}"
 start_time=$SECONDS
 
 "$repo_root/scripts/setup.sh"
@@ -112,7 +114,7 @@ if ((${#fuzz_sources[@]})); then
             local corpus="$fuzz_dir/corpus/$name" artifacts="$fuzz_dir/artifacts/$name/" seeds=()
             mkdir -p "$corpus" "$artifacts"
             [[ -d "$repo_root/tests/fuzz/corpus/$name" ]] && seeds=("$repo_root/tests/fuzz/corpus/$name")
-            "${display_wrapper[@]}" "$fuzz_dir/fuzz/$name" -max_total_time="$fuzz_seconds" -timeout=25 -rss_limit_mb=4096 \
+            "${display_wrapper[@]}" "$fuzz_dir/fuzz/$name" -max_total_time="$fuzz_seconds" -seed="$fuzz_seed" -timeout=25 -rss_limit_mb=4096 \
                 -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "${seeds[@]}" >"$fuzz_dir/$name.log" 2>&1 &
             pids+=($!)
         done
