@@ -11,7 +11,8 @@
 
 using namespace dsptest;
 
-// Stereo blocks run both channels in one loop; every sample must equal the channel-by-channel path.
+// Stereo blocks run both channels in one loop; every sample must equal the channel-by-channel,
+// sample-by-sample path (mono blocks take that path themselves).
 namespace
 {
     void fillNoise (juce::AudioBuffer<double>& buffer, int seed)
@@ -46,8 +47,10 @@ TEST (StereoFilterBlock, TransformerFiltersMatchSampleBySample)
         { API5500<double>::bandPass,  700.0,   1.0,  2.0, 2.0 },
     };
 
-    constexpr int length = 24 * 256, blockLength = 256;
+    // Gain glides last a quarter second, so the run holds resting stretches after each of the two.
+    constexpr int length = 24 * 1024, blockLength = 256;
 
+    for (const int channels : { 1, 2 })
     for (const auto& c : cases)
     {
         API5500<double> blocked ("test"), reference ("test");
@@ -55,36 +58,36 @@ TEST (StereoFilterBlock, TransformerFiltersMatchSampleBySample)
         for (auto* f : { &blocked, &reference })
         {
             f->setType (c.type);
-            f->prepare (makeSpec (44100.0, 2, blockLength));
+            f->prepare (makeSpec (44100.0, channels, blockLength));
             f->setCutoff (c.cutoff);
             f->setResonance (c.resonance);
             f->setGain (c.firstGain);
         }
 
-        juce::AudioBuffer<double> actual (2, length), expected (2, length);
+        juce::AudioBuffer<double> actual (channels, length), expected (channels, length);
         fillNoise (actual, 3);
         expected.makeCopyOf (actual);
 
         for (int start = 0; start < length; start += blockLength)
         {
-            if (start == 2048) // a new gain glides over the following blocks
+            if (start == 12 * 1024) // a new gain glides over the following blocks
             {
                 blocked.setGain (c.laterGain);
                 reference.setGain (c.laterGain);
             }
 
-            juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), 2, start, blockLength);
+            juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), channels, start, blockLength);
             blocked.processBlock (piece);
 
-            for (int ch = 0; ch < 2; ++ch)
+            for (int ch = 0; ch < channels; ++ch)
                 for (int i = start; i < start + blockLength; ++i)
                     expected.setSample (ch, i, reference.processSample (ch, expected.getSample (ch, i)));
         }
 
-        for (int ch = 0; ch < 2; ++ch)
+        for (int ch = 0; ch < channels; ++ch)
             for (int i = 0; i < length; ++i)
                 ASSERT_TRUE (sameBits (expected.getSample (ch, i), actual.getSample (ch, i)))
-                    << "type " << c.type << ", cut-off " << c.cutoff << ", channel " << ch << ", sample " << i;
+                    << channels << " channel(s), type " << c.type << ", cut-off " << c.cutoff << ", channel " << ch << ", sample " << i;
     }
 }
 
