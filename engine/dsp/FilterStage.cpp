@@ -54,6 +54,8 @@ void FilterStage::prepare (const juce::dsp::ProcessSpec& newSpec)
 
     for (auto& filter : filters)
         filter.reset();
+
+    biquadStates = {};
 }
 
 void FilterStage::resetSmoothing()
@@ -182,6 +184,63 @@ bool FilterStage::valuesDifferFromTargets() const noexcept
     return false;
 }
 
+namespace
+{
+    // JUCE's snap of filter states: anything within 1e-8 of 0 (and NaN) becomes 0.
+    void snapStateToZero (double& x) noexcept
+    {
+        if (! (x < -1.0e-8f || x > 1.0e-8f))
+            x = 0;
+    }
+
+    // One step of JUCE's transposed direct form II, in its order of operations.
+    inline double biquadStep (const double* c, std::array<double, 2>& s, double input) noexcept
+    {
+        const auto output = (input * c[0]) + s[0];
+        s[0] = (input * c[1]) - (output * c[3]) + s[1];
+        s[1] = (input * c[2]) - (output * c[4]);
+        return output;
+    }
+}
+
+void FilterStage::processBiquads (juce::dsp::AudioBlock<double> block, size_t numChannels) noexcept
+{
+    const auto numSamples = block.getNumSamples();
+
+    if (numChannels == 2)
+    {
+        const auto* leftCoefficients = filters[0].coefficients->getRawCoefficients();
+        const auto* rightCoefficients = filters[1].coefficients->getRawCoefficients();
+        auto* left = block.getChannelPointer (0);
+        auto* right = block.getChannelPointer (1);
+        auto leftState = biquadStates[0], rightState = biquadStates[1];
+
+        for (size_t i = 0; i < numSamples; ++i)
+        {
+            left[i] = biquadStep (leftCoefficients, leftState, left[i]);
+            right[i] = biquadStep (rightCoefficients, rightState, right[i]);
+        }
+
+        biquadStates[0] = leftState;
+        biquadStates[1] = rightState;
+    }
+    else if (numChannels == 1)
+    {
+        const auto* coefficients = filters[0].coefficients->getRawCoefficients();
+        auto* data = block.getChannelPointer (0);
+        auto state = biquadStates[0];
+
+        for (size_t i = 0; i < numSamples; ++i)
+            data[i] = biquadStep (coefficients, state, data[i]);
+
+        biquadStates[0] = state;
+    }
+
+    for (size_t ch = 0; ch < numChannels; ++ch)
+        for (auto& v : biquadStates[ch])
+            snapStateToZero (v);
+}
+
 void FilterStage::process (juce::AudioBuffer<double>& buffer) noexcept
 {
     process (juce::dsp::AudioBlock<double> (buffer));
@@ -205,23 +264,19 @@ void FilterStage::process (juce::dsp::AudioBlock<double> block) noexcept
         if (secondSection)
             MatchedPeakSection::processPair (sections[1], 0, left, sections[3], 0, right, block.getNumSamples());
     }
+    else if (type != matchedPeak)
+    {
+        processBiquads (block, numChannels);
+    }
     else
     {
         for (size_t ch = 0; ch < numChannels; ++ch)
         {
             auto channelBlock = block.getSingleChannelBlock (ch);
+            sections[ch * 2].processBlock (channelBlock);
 
-            if (type == matchedPeak)
-            {
-                sections[ch * 2].processBlock (channelBlock);
-
-                if (secondSection)
-                    sections[ch * 2 + 1].processBlock (channelBlock);
-            }
-            else
-            {
-                filters[ch].process (juce::dsp::ProcessContextReplacing<double> (channelBlock));
-            }
+            if (secondSection)
+                sections[ch * 2 + 1].processBlock (channelBlock);
         }
     }
 

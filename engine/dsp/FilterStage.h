@@ -65,6 +65,9 @@ public:
     int getStepsPerBlock() const noexcept { return stepsPerBlock; }
     int getRampLength() const noexcept    { return rampLength; }
 
+    /** Types 0 to 2: the coefficients of channel 0 or 1. */
+    const juce::dsp::IIR::Coefficients<double>& getCoefficients (int channel) const noexcept { return *filters[(size_t) channel].coefficients; }
+
     /** Type 3 sections: channel 0 or 1, index 0 first or 1 second. */
     const MatchedPeakSection& getSection (int channel, int index) const noexcept
     {
@@ -99,4 +102,10 @@ private:
 
     std::array<juce::dsp::IIR::Filter<double>, 2> filters;
     std::array<MatchedPeakSection, 4> sections;
+
+    // Types 0 to 2 run filters' coefficients (always second order) on these states, with the steps
+    // of JUCE's second-order filter, so that two channels can run side by side.
+    std::array<std::array<double, 2>, 2> biquadStates {};
+
+    void processBiquads (juce::dsp::AudioBlock<double> block, size_t numChannels) noexcept;
 };

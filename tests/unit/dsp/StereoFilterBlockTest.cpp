@@ -175,3 +175,63 @@ TEST (StereoFilterBlock, MatchedPeakStageMatchesItsSectionsChannelByChannel)
                     << (second ? "two sections" : "one section") << ", channel " << ch << ", sample " << i;
     }
 }
+
+TEST (StereoFilterBlock, BiquadStagesMatchJuceFilters)
+{
+    const struct { int type; float cutoff[2], q[2], gain[2]; } cases[] {
+        { FilterStage::peak,     { 80.0f, 95.0f },     { 0.7f, 0.9f }, { 2.0f, 1.6f } },
+        { FilterStage::peak,     { 9000.0f, 7000.0f }, { 2.0f, 1.2f }, { 0.4f, 0.7f } },
+        { FilterStage::lowPass,  { 18000.0f, 15000.0f }, { 0.728f, 0.728f }, { 1.0f, 1.0f } },
+        { FilterStage::highPass, { 4.92f, 5.0f },      { 0.707f, 0.707f }, { 1.0f, 1.0f } },
+    };
+    constexpr int blockLength = 128, length = 30 * blockLength;
+
+    for (const int channels : { 1, 2 })
+    {
+        for (const auto& c : cases)
+        {
+            FilterStage stage (c.type);
+            stage.prepare (makeSpec (44100.0, channels, blockLength));
+            stage.setCutoff (c.cutoff[0], c.cutoff[1]); // the values glide over the first blocks
+            stage.setQ (c.q[0], c.q[1]);
+            stage.setGain (c.gain[0], c.gain[1]);
+
+            // The reference: JUCE's filters on each channel with the stage's coefficients of each block.
+            juce::dsp::IIR::Filter<double> reference[2];
+
+            for (auto& filter : reference)
+            {
+                filter.coefficients = new juce::dsp::IIR::Coefficients<double> (1.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+                filter.prepare (makeSpec (44100.0, 1, blockLength));
+            }
+
+            juce::AudioBuffer<double> actual (channels, length), expected (channels, length);
+            fillNoise (actual, 33);
+
+            for (int i = 0; i < length; i += 1000) // steps now and then, so that states grow and decay
+                for (int ch = 0; ch < channels; ++ch)
+                    actual.setSample (ch, i, 40.0);
+
+            expected.makeCopyOf (actual);
+
+            for (int start = 0; start < length; start += blockLength)
+            {
+                for (int ch = 0; ch < channels; ++ch)
+                {
+                    *reference[ch].coefficients = stage.getCoefficients (ch);
+                    juce::AudioBuffer<double> piece (expected.getArrayOfWritePointers() + ch, 1, start, blockLength);
+                    juce::dsp::AudioBlock<double> block (piece);
+                    reference[ch].process (juce::dsp::ProcessContextReplacing<double> (block));
+                }
+
+                juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), channels, start, blockLength);
+                stage.process (piece);
+            }
+
+            for (int ch = 0; ch < channels; ++ch)
+                for (int i = 0; i < length; ++i)
+                    ASSERT_TRUE (sameBits (expected.getSample (ch, i), actual.getSample (ch, i)))
+                        << channels << " channel(s), type " << c.type << ", channel " << ch << ", sample " << i;
+        }
+    }
+}
