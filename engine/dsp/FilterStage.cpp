@@ -259,10 +259,15 @@ void FilterStage::process (juce::dsp::AudioBlock<double> block) noexcept
         // Each channel has its own sections, so both channels can run side by side.
         auto* left = block.getChannelPointer (0);
         auto* right = block.getChannelPointer (1);
-        MatchedPeakSection::processPair (sections[0], 0, left, sections[2], 0, right, block.getNumSamples());
 
         if (secondSection)
-            MatchedPeakSection::processPair (sections[1], 0, left, sections[3], 0, right, block.getNumSamples());
+            MatchedPeakSection::processCascadePair (sections[0], sections[1], left, sections[2], sections[3], right, block.getNumSamples());
+        else
+            MatchedPeakSection::processPair (sections[0], 0, left, sections[2], 0, right, block.getNumSamples());
+    }
+    else if (type == matchedPeak && numChannels == 1 && secondSection && sections[0].hasStates() && sections[1].hasStates())
+    {
+        MatchedPeakSection::processCascade (sections[0], sections[1], block.getChannelPointer (0), block.getNumSamples());
     }
     else if (type != matchedPeak)
     {

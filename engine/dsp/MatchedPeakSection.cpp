@@ -153,6 +153,66 @@ void MatchedPeakSection::processPair (MatchedPeakSection& first, size_t firstSta
     secondZ[1] = std::abs (r2) <= flushThreshold ? 0.0 : r2;
 }
 
+namespace
+{
+    // processBlock's step, on state z.
+    struct Runner
+    {
+        explicit Runner (MatchedPeakSection::Coefficients c, std::array<double, 2>& state) noexcept
+            : k (c), stored (state), z1 (state[0]), z2 (state[1]) {}
+
+        double step (double x) noexcept
+        {
+            const auto y = k.b0 * x + z1;
+            z1 = k.b1 * x + z2 - k.a1 * y;
+            z2 = k.b2 * x - k.a2 * y;
+            return y;
+        }
+
+        void store() noexcept
+        {
+            stored[0] = std::abs (z1) <= flushThreshold ? 0.0 : z1;
+            stored[1] = std::abs (z2) <= flushThreshold ? 0.0 : z2;
+        }
+
+        const MatchedPeakSection::Coefficients k;
+        std::array<double, 2>& stored;
+        double z1, z2;
+    };
+}
+
+void MatchedPeakSection::processCascade (MatchedPeakSection& first, MatchedPeakSection& second, double* data,
+                                         size_t numSamples) noexcept
+{
+    // The second section's recursion runs alongside the first's instead of after the whole block.
+    Runner a (first.coefficients, first.states[0]), b (second.coefficients, second.states[0]);
+
+    for (size_t i = 0; i < numSamples; ++i)
+        data[i] = b.step (a.step (data[i]));
+
+    a.store();
+    b.store();
+}
+
+void MatchedPeakSection::processCascadePair (MatchedPeakSection& leftFirst, MatchedPeakSection& leftSecond, double* left,
+                                             MatchedPeakSection& rightFirst, MatchedPeakSection& rightSecond, double* right,
+                                             size_t numSamples) noexcept
+{
+    Runner a (leftFirst.coefficients, leftFirst.states[0]), b (leftSecond.coefficients, leftSecond.states[0]);
+    Runner c (rightFirst.coefficients, rightFirst.states[0]), d (rightSecond.coefficients, rightSecond.states[0]);
+
+    for (size_t i = 0; i < numSamples; ++i)
+    {
+        left[i] = b.step (a.step (left[i]));
+        right[i] = d.step (c.step (right[i]));
+    }
+
+    a.store();
+    b.store();
+    c.store();
+    d.store();
+}
+
 void MatchedPeakSection::reset() noexcept
 {
     for (auto& s : states)

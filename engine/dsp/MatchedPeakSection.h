@@ -42,6 +42,14 @@ public:
                              MatchedPeakSection& second, size_t secondState, double* secondData,
                              size_t numSamples) noexcept;
 
+    /** first.processBlock then second.processBlock on the same data (state pair 0 of each), in one
+        loop; with right and the two further sections, the same on a second channel alongside. */
+    static void processCascade (MatchedPeakSection& first, MatchedPeakSection& second, double* data,
+                                size_t numSamples) noexcept;
+    static void processCascadePair (MatchedPeakSection& leftFirst, MatchedPeakSection& leftSecond, double* left,
+                                    MatchedPeakSection& rightFirst, MatchedPeakSection& rightSecond, double* right,
+                                    size_t numSamples) noexcept;
+
     bool hasStates() const noexcept { return ! states.empty(); }
 
     /** Clears the filter states. */

@@ -128,17 +128,18 @@ TEST (StereoFilterBlock, MatchedPeakMatchesChannelByChannel)
 
 TEST (StereoFilterBlock, MatchedPeakStageMatchesItsSectionsChannelByChannel)
 {
+    for (const int channels : { 1, 2 })
     for (const bool second : { false, true })
     {
         FilterStage stage (FilterStage::matchedPeak);
         stage.secondSection = second;
-        stage.prepare (makeSpec (44100.0, 2, 128));
+        stage.prepare (makeSpec (44100.0, channels, 128));
         stage.setCutoff (2500.0f, 3100.0f); // the channels differ, and glide after the first block
         stage.setQ (0.9f, 1.4f);
         stage.setGain (2.0f, 0.6f);
 
         constexpr int length = 40 * 128;
-        juce::AudioBuffer<double> actual (2, length), expected (2, length);
+        juce::AudioBuffer<double> actual (channels, length), expected (channels, length);
         fillNoise (actual, 21);
         expected.makeCopyOf (actual);
 
@@ -154,7 +155,7 @@ TEST (StereoFilterBlock, MatchedPeakStageMatchesItsSectionsChannelByChannel)
             if (start == 20 * 128)
                 stage.setGain (0.5f, 3.0f);
 
-            for (int ch = 0; ch < 2; ++ch)
+            for (int ch = 0; ch < channels; ++ch)
             {
                 for (int index = 0; index < (second ? 2 : 1); ++index)
                 {
@@ -165,14 +166,14 @@ TEST (StereoFilterBlock, MatchedPeakStageMatchesItsSectionsChannelByChannel)
                 }
             }
 
-            juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), 2, start, 128);
+            juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), channels, start, 128);
             stage.process (piece);
         }
 
-        for (int ch = 0; ch < 2; ++ch)
+        for (int ch = 0; ch < channels; ++ch)
             for (int i = 0; i < length; ++i)
                 ASSERT_TRUE (sameBits (expected.getSample (ch, i), actual.getSample (ch, i)))
-                    << (second ? "two sections" : "one section") << ", channel " << ch << ", sample " << i;
+                    << channels << " channel(s), " << (second ? "two sections" : "one section") << ", channel " << ch << ", sample " << i;
     }
 }
 
