@@ -107,8 +107,8 @@ void EqBandSection::process (juce::dsp::AudioBlock<double> block) noexcept
         lastRefreshTime = juce::Time::getMillisecondCounter();
     }
 
-    mainFilter.process (block);
-
     if (shape == punchx1 || shape == punchx2)
-        counterFilter.process (block);
+        mainFilter.processWith (counterFilter, block);
+    else
+        mainFilter.process (block);
 }

@@ -241,6 +241,84 @@ void FilterStage::processBiquads (juce::dsp::AudioBlock<double> block, size_t nu
             snapStateToZero (v);
 }
 
+bool FilterStage::allSectionsHaveStates() const noexcept
+{
+    for (auto& section : sections)
+        if (! section.hasStates())
+            return false;
+
+    return true;
+}
+
+void FilterStage::processWith (FilterStage& next, juce::dsp::AudioBlock<double> block) noexcept
+{
+    const auto numChannels = juce::jmin ((size_t) 2, block.getNumChannels());
+    const bool biquads = type != matchedPeak && next.type != matchedPeak;
+    const bool fourSections = type == matchedPeak && next.type == matchedPeak && secondSection && next.secondSection
+                              && allSectionsHaveStates() && next.allSectionsHaveStates();
+
+    if (numChannels != 2 || ! (biquads || fourSections))
+    {
+        process (block);
+        next.process (block);
+        return;
+    }
+
+    // Each stage's glide and recompute touch only that stage, so they may come before and after
+    // the joint loop; the later stage's recursions then run alongside the earlier one's.
+    for (auto* stage : { this, &next })
+        for (auto& smoother : stage->smoothers)
+            smoother.skip (stage->stepsPerBlock);
+
+    auto* left = block.getChannelPointer (0);
+    auto* right = block.getChannelPointer (1);
+    const auto numSamples = block.getNumSamples();
+
+    if (biquads)
+    {
+        const auto* a = filters[0].coefficients->getRawCoefficients();
+        const auto* b = next.filters[0].coefficients->getRawCoefficients();
+        const auto* c = filters[1].coefficients->getRawCoefficients();
+        const auto* d = next.filters[1].coefficients->getRawCoefficients();
+        auto as = biquadStates[0], bs = next.biquadStates[0], cs = biquadStates[1], ds = next.biquadStates[1];
+
+        for (size_t i = 0; i < numSamples; ++i)
+        {
+            left[i] = biquadStep (b, bs, biquadStep (a, as, left[i]));
+            right[i] = biquadStep (d, ds, biquadStep (c, cs, right[i]));
+        }
+
+        biquadStates[0] = as;
+        next.biquadStates[0] = bs;
+        biquadStates[1] = cs;
+        next.biquadStates[1] = ds;
+
+        for (auto* stage : { this, &next })
+            for (auto& state : stage->biquadStates)
+                for (auto& v : state)
+                    snapStateToZero (v);
+    }
+    else
+    {
+        using Stepper = MatchedPeakSection::Stepper;
+        Stepper l0 (sections[0], 0), l1 (sections[1], 0), l2 (next.sections[0], 0), l3 (next.sections[1], 0);
+        Stepper r0 (sections[2], 0), r1 (sections[3], 0), r2 (next.sections[2], 0), r3 (next.sections[3], 0);
+
+        for (size_t i = 0; i < numSamples; ++i)
+        {
+            left[i] = l3.step (l2.step (l1.step (l0.step (left[i]))));
+            right[i] = r3.step (r2.step (r1.step (r0.step (right[i]))));
+        }
+
+        for (auto* stepper : { &l0, &l1, &l2, &l3, &r0, &r1, &r2, &r3 })
+            stepper->store();
+    }
+
+    for (auto* stage : { this, &next })
+        if (stage->valuesDifferFromTargets())
+            stage->recompute();
+}
+
 void FilterStage::process (juce::AudioBuffer<double>& buffer) noexcept
 {
     process (juce::dsp::AudioBlock<double> (buffer));

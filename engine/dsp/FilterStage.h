@@ -46,6 +46,10 @@ public:
     void process (juce::AudioBuffer<double>& buffer) noexcept;
     void process (juce::dsp::AudioBlock<double> block) noexcept;
 
+    /** process (block) and then next.process (block); where both stages are second-order filters,
+        or both run two matched peak sections, on two channels, their samples go through one loop. */
+    void processWith (FilterStage& next, juce::dsp::AudioBlock<double> block) noexcept;
+
     /** Type 3: runs a second identical section after the first on each channel. */
     bool secondSection = false;
 
@@ -108,4 +112,5 @@ private:
     std::array<std::array<double, 2>, 2> biquadStates {};
 
     void processBiquads (juce::dsp::AudioBlock<double> block, size_t numChannels) noexcept;
+    bool allSectionsHaveStates() const noexcept;
 };

@@ -9,8 +9,6 @@ namespace
     {
         return ! juce::exactlyEqual (denominator, 0.0) ? std::sqrt (numerator / denominator) : 0.0;
     }
-
-    constexpr double flushThreshold = (double) 1.0e-8f;
 }
 
 void MatchedPeakSection::prepare (const juce::dsp::ProcessSpec& spec)
@@ -153,39 +151,11 @@ void MatchedPeakSection::processPair (MatchedPeakSection& first, size_t firstSta
     secondZ[1] = std::abs (r2) <= flushThreshold ? 0.0 : r2;
 }
 
-namespace
-{
-    // processBlock's step, on state z.
-    struct Runner
-    {
-        explicit Runner (MatchedPeakSection::Coefficients c, std::array<double, 2>& state) noexcept
-            : k (c), stored (state), z1 (state[0]), z2 (state[1]) {}
-
-        double step (double x) noexcept
-        {
-            const auto y = k.b0 * x + z1;
-            z1 = k.b1 * x + z2 - k.a1 * y;
-            z2 = k.b2 * x - k.a2 * y;
-            return y;
-        }
-
-        void store() noexcept
-        {
-            stored[0] = std::abs (z1) <= flushThreshold ? 0.0 : z1;
-            stored[1] = std::abs (z2) <= flushThreshold ? 0.0 : z2;
-        }
-
-        const MatchedPeakSection::Coefficients k;
-        std::array<double, 2>& stored;
-        double z1, z2;
-    };
-}
-
 void MatchedPeakSection::processCascade (MatchedPeakSection& first, MatchedPeakSection& second, double* data,
                                          size_t numSamples) noexcept
 {
     // The second section's recursion runs alongside the first's instead of after the whole block.
-    Runner a (first.coefficients, first.states[0]), b (second.coefficients, second.states[0]);
+    Stepper a (first, 0), b (second, 0);
 
     for (size_t i = 0; i < numSamples; ++i)
         data[i] = b.step (a.step (data[i]));
@@ -198,8 +168,7 @@ void MatchedPeakSection::processCascadePair (MatchedPeakSection& leftFirst, Matc
                                              MatchedPeakSection& rightFirst, MatchedPeakSection& rightSecond, double* right,
                                              size_t numSamples) noexcept
 {
-    Runner a (leftFirst.coefficients, leftFirst.states[0]), b (leftSecond.coefficients, leftSecond.states[0]);
-    Runner c (rightFirst.coefficients, rightFirst.states[0]), d (rightSecond.coefficients, rightSecond.states[0]);
+    Stepper a (leftFirst, 0), b (leftSecond, 0), c (rightFirst, 0), d (rightSecond, 0);
 
     for (size_t i = 0; i < numSamples; ++i)
     {

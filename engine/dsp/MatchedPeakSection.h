@@ -3,6 +3,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 /** A second-order peaking section whose response matches the analogue bell at DC, at its centre and
@@ -51,6 +52,36 @@ public:
                                     size_t numSamples) noexcept;
 
     bool hasStates() const noexcept { return ! states.empty(); }
+
+    /** processBlock's steps one sample at a time on one state pair, kept in locals until store. */
+    class Stepper
+    {
+    public:
+        Stepper (MatchedPeakSection& section, size_t state) noexcept
+            : k (section.coefficients), stored (section.states[state]), z1 (stored[0]), z2 (stored[1]) {}
+
+        double step (double x) noexcept
+        {
+            const auto y = k.b0 * x + z1;
+            z1 = k.b1 * x + z2 - k.a1 * y;
+            z2 = k.b2 * x - k.a2 * y;
+            return y;
+        }
+
+        /** Writes the state back, flushing tiny values to 0 as processBlock does. */
+        void store() noexcept
+        {
+            stored[0] = std::abs (z1) <= flushThreshold ? 0.0 : z1;
+            stored[1] = std::abs (z2) <= flushThreshold ? 0.0 : z2;
+        }
+
+    private:
+        const Coefficients k;
+        std::array<double, 2>& stored;
+        double z1, z2;
+    };
+
+    static constexpr double flushThreshold = (double) 1.0e-8f;
 
     /** Clears the filter states. */
     void reset() noexcept;

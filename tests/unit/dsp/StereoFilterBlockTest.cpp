@@ -236,3 +236,60 @@ TEST (StereoFilterBlock, BiquadStagesMatchJuceFilters)
         }
     }
 }
+
+TEST (StereoFilterBlock, StagesTogetherMatchStagesInTurn)
+{
+    struct Case
+    {
+        int type;
+        bool second;
+    };
+
+    const Case cases[] { { FilterStage::peak, false }, { FilterStage::matchedPeak, true }, { FilterStage::matchedPeak, false },
+                         { FilterStage::lowPass, false } };
+    constexpr int blockLength = 64, length = 200 * blockLength;
+
+    for (const int channels : { 1, 2 })
+    {
+        for (const auto& c : cases)
+        {
+            FilterStage first (c.type), second (c.type), referenceFirst (c.type), referenceSecond (c.type);
+            int index = 0;
+
+            for (auto* stage : { &first, &second, &referenceFirst, &referenceSecond })
+            {
+                const auto k = (float) (index++ % 2); // the two stages of a pair differ
+                stage->secondSection = c.second;
+                stage->prepare (makeSpec (48000.0, channels, blockLength));
+                stage->setCutoff (3000.0f + 1500.0f * k, 2600.0f);
+                stage->setQ (0.8f, 1.3f + k);
+                stage->setGain (1.8f - k, 0.5f + k);
+            }
+
+            juce::AudioBuffer<double> actual (channels, length), expected (channels, length);
+            fillNoise (actual, 41);
+            expected.makeCopyOf (actual);
+
+            for (int start = 0; start < length; start += blockLength)
+            {
+                if (start == length / 2) // a second glide, on one stage only
+                {
+                    second.setGain (2.5f, 0.3f);
+                    referenceSecond.setGain (2.5f, 0.3f);
+                }
+
+                juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), channels, start, blockLength);
+                first.processWith (second, juce::dsp::AudioBlock<double> (piece));
+
+                juce::AudioBuffer<double> referencePiece (expected.getArrayOfWritePointers(), channels, start, blockLength);
+                referenceFirst.process (referencePiece);
+                referenceSecond.process (referencePiece);
+            }
+
+            for (int ch = 0; ch < channels; ++ch)
+                for (int i = 0; i < length; ++i)
+                    ASSERT_TRUE (sameBits (expected.getSample (ch, i), actual.getSample (ch, i)))
+                        << channels << " channel(s), type " << c.type << ", channel " << ch << ", sample " << i;
+        }
+    }
+}
