@@ -23,7 +23,8 @@ void LatencyDelay::prepare (const juce::dsp::ProcessSpec& spec)
 
 void LatencyDelay::setDelay (double samples, int channel) noexcept
 {
-    const double d = samples < 0.0 ? 0.0 : juce::jmin (samples, (double) (size - 1));
+    // NaN counts as no delay: it would otherwise become an index outside the line.
+    const double d = ! (samples > 0.0) ? 0.0 : juce::jmin (samples, (double) (size - 1));
 
     for (int ch = 0; ch < 2; ++ch)
         if (channel == -1 || channel == ch)

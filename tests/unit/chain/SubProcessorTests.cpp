@@ -57,6 +57,8 @@ TEST (ChainLatency, LatencyDelayDelaysByExactlyD)
     EXPECT_EQ (clamped.getDelay (0), 0.0);
     clamped.setDelay (5000);
     EXPECT_EQ (clamped.getDelay (1), 999.0);
+    clamped.setDelay (std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ (clamped.getDelay (0), 0.0);
 }
 
 //==============================================================================
