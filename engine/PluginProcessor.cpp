@@ -105,29 +105,58 @@ void PluginProcessor::processChunk (juce::AudioBuffer<double>& block)
 {
     updateInputLevelsLeft (block);
     updateInputLevelsRight (block);
-    pushInputToAnalyser (block);
+    pushToAnalyser (block, inputAnalyserFifo);
     mainChain.process (block);
-    pushOutputToAnalyser (block);
+    pushToAnalyser (block, outputAnalyserFifo);
     updateOutputLevels (block);
 }
 
-void PluginProcessor::processDouble (juce::AudioBuffer<double>& buffer)
+template <typename Function>
+void PluginProcessor::forEachPiece (juce::AudioBuffer<double>& buffer, Function&& function)
 {
-    const int total = buffer.getNumSamples();
-    const int maxChunk = juce::jmax (1, (int) processSpec.maximumBlockSize);
-
-    if (total <= maxChunk)
-    {
-        processChunk (buffer);
-        return;
-    }
-
     // Longer blocks than announced are run in pieces the chain was prepared for.
-    for (int start = 0; start < total; start += maxChunk)
+    const int total = buffer.getNumSamples();
+    const int maxPiece = juce::jmax (1, (int) processSpec.maximumBlockSize);
+
+    for (int start = 0; start < total; start += maxPiece)
     {
-        const int n = juce::jmin (maxChunk, total - start);
-        juce::AudioBuffer<double> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start, n);
-        processChunk (piece);
+        juce::AudioBuffer<double> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(),
+                                         start, juce::jmin (maxPiece, total - start));
+        function (piece);
+    }
+}
+
+template <typename Function>
+void PluginProcessor::runThroughDoubleCopy (juce::AudioBuffer<float>& buffer, Function&& function)
+{
+    const int numChannels = juce::jmin (buffer.getNumChannels(), conversionBuffer.getNumChannels());
+    const int total = buffer.getNumSamples();
+    const int maxPiece = juce::jmax (1, conversionBuffer.getNumSamples());
+
+    for (int start = 0; start < total; start += maxPiece)
+    {
+        const int n = juce::jmin (maxPiece, total - start);
+        juce::AudioBuffer<double> copy (conversionBuffer.getArrayOfWritePointers(), numChannels, 0, n);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            auto* src = buffer.getReadPointer (ch, start);
+            auto* dst = copy.getWritePointer (ch);
+
+            for (int i = 0; i < n; ++i)
+                dst[i] = (double) src[i];
+        }
+
+        function (copy);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            auto* src = copy.getReadPointer (ch);
+            auto* dst = buffer.getWritePointer (ch, start);
+
+            for (int i = 0; i < n; ++i)
+                dst[i] = (float) src[i];
+        }
     }
 }
 
@@ -141,7 +170,7 @@ void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::Mid
         return;
     }
 
-    processDouble (buffer);
+    forEachPiece (buffer, [this] (auto& piece) { processChunk (piece); });
 }
 
 void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -154,88 +183,22 @@ void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Midi
         return;
     }
 
-    const int numChannels = juce::jmin (buffer.getNumChannels(), conversionBuffer.getNumChannels());
-    const int total = buffer.getNumSamples();
-    const int maxChunk = juce::jmax (1, conversionBuffer.getNumSamples());
+    runThroughDoubleCopy (buffer, [this] (auto& copy) { processChunk (copy); });
 
-    for (int start = 0; start < total; start += maxChunk)
-    {
-        const int n = juce::jmin (maxChunk, total - start);
-        juce::AudioBuffer<double> copy (conversionBuffer.getArrayOfWritePointers(), numChannels, 0, n);
-
-        for (int ch = 0; ch < numChannels; ++ch)
-        {
-            auto* src = buffer.getReadPointer (ch, start);
-            auto* dst = copy.getWritePointer (ch);
-
-            for (int i = 0; i < n; ++i)
-                dst[i] = (double) src[i];
-        }
-
-        processChunk (copy);
-
-        for (int ch = 0; ch < numChannels; ++ch)
-        {
-            auto* src = copy.getReadPointer (ch);
-            auto* dst = buffer.getWritePointer (ch, start);
-
-            for (int i = 0; i < n; ++i)
-                dst[i] = (float) src[i];
-        }
-    }
-
-    for (int ch = numChannels; ch < buffer.getNumChannels(); ++ch)
-        buffer.clear (ch, 0, total);
-}
-
-template <typename Sample>
-void PluginProcessor::processBypassed (juce::AudioBuffer<Sample>& buffer)
-{
-    if (buffer.getNumSamples() < 1 || mainChain.oversampling.load() == 0.0f)
-        return;
-
-    if constexpr (std::is_same_v<Sample, double>)
-    {
-        const int maxChunk = juce::jmax (1, (int) processSpec.maximumBlockSize);
-
-        for (int start = 0; start < buffer.getNumSamples(); start += maxChunk)
-        {
-            const int n = juce::jmin (maxChunk, buffer.getNumSamples() - start);
-            juce::AudioBuffer<double> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start, n);
-            mainChain.processBypassDelay (piece);
-        }
-    }
-    else
-    {
-        const int numChannels = juce::jmin (buffer.getNumChannels(), conversionBuffer.getNumChannels());
-        const int maxChunk = juce::jmax (1, conversionBuffer.getNumSamples());
-
-        for (int start = 0; start < buffer.getNumSamples(); start += maxChunk)
-        {
-            const int n = juce::jmin (maxChunk, buffer.getNumSamples() - start);
-            juce::AudioBuffer<double> copy (conversionBuffer.getArrayOfWritePointers(), numChannels, 0, n);
-
-            for (int ch = 0; ch < numChannels; ++ch)
-                for (int i = 0; i < n; ++i)
-                    copy.setSample (ch, i, (double) buffer.getSample (ch, start + i));
-
-            mainChain.processBypassDelay (copy);
-
-            for (int ch = 0; ch < numChannels; ++ch)
-                for (int i = 0; i < n; ++i)
-                    buffer.setSample (ch, start + i, (float) copy.getSample (ch, i));
-        }
-    }
+    for (int ch = conversionBuffer.getNumChannels(); ch < buffer.getNumChannels(); ++ch)
+        buffer.clear (ch, 0, buffer.getNumSamples());
 }
 
 void PluginProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    processBypassed (buffer);
+    if (buffer.getNumSamples() > 0 && mainChain.oversampling.load() != 0.0f)
+        forEachPiece (buffer, [this] (auto& piece) { mainChain.processBypassDelay (piece); });
 }
 
 void PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    processBypassed (buffer);
+    if (buffer.getNumSamples() > 0 && mainChain.oversampling.load() != 0.0f)
+        runThroughDoubleCopy (buffer, [this] (auto& copy) { mainChain.processBypassDelay (copy); });
 }
 
 juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const

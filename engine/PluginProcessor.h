@@ -115,8 +115,6 @@ public:
     float readLevelMeter (LevelMeterKind kind, int side) const;
     /** Audio thread: the mono mix of the block, or silence while "Bypass" is on. */
     void pushToAnalyser (const juce::AudioBuffer<double>& block, AnalyserFifo& queue);
-    void pushInputToAnalyser (const juce::AudioBuffer<double>& block) { pushToAnalyser (block, inputAnalyserFifo); }
-    void pushOutputToAnalyser (const juce::AudioBuffer<double>& block) { pushToAnalyser (block, outputAnalyserFifo); }
     void updateAnalyserFftOrder();
     void advanceLevelMeters();          // timer 4
     void releaseLevelHold (int channel); // timers 5 and 6
@@ -151,10 +149,14 @@ public:
 private:
     void updateHostLatency();
     void processChunk (juce::AudioBuffer<double>& block);
-    void processDouble (juce::AudioBuffer<double>& buffer);
 
-    template <typename Sample>
-    void processBypassed (juce::AudioBuffer<Sample>& buffer);
+    /** Runs the function on pieces of at most the prepared block size. */
+    template <typename Function>
+    void forEachPiece (juce::AudioBuffer<double>& buffer, Function&& function);
+
+    /** Runs the function on double-precision copies of the block, written back as float. */
+    template <typename Function>
+    void runThroughDoubleCopy (juce::AudioBuffer<float>& buffer, Function&& function);
 
     juce::AudioBuffer<double> conversionBuffer;
     std::atomic<bool> modifiedMarkerTimerRunning { false };

@@ -60,16 +60,39 @@ TEST (Processor, NonsenseRatesKeepThePreviousRate)
     }
 }
 
-TEST (Processor, EmptyBlocksAreLeftAlone)
+TEST (Processor, EmptyBlocksMoveNothingOn)
 {
-    ProcessorRig rig;
-    rig.prepare (44100);
-    juce::MidiBuffer midi;
+    // Glides, ramps and delay lines must not advance on a block without samples: a run with empty
+    // blocks in between sounds exactly like one without.
+    ProcessorRig plain, interrupted;
+    plain.prepare (44100, 256);
+    interrupted.prepare (44100, 256);
+
+    for (auto* rig : { &plain, &interrupted })
+    {
+        rig->set (P::oversampling, 1);
+        rig->set (P::hammerOn, 1);
+        rig->set (P::mix, 30);
+    }
+
+    const auto in = noise (2, 4096);
+    juce::AudioBuffer<double> expected (in), actual (in);
     juce::AudioBuffer<double> empty (2, 0);
     juce::AudioBuffer<float> emptyFloat (2, 0);
-    rig.processor.processBlock (empty, midi);
-    rig.processor.processBlock (emptyFloat, midi);
-    EXPECT_EQ (empty.getNumSamples(), 0);
+    juce::MidiBuffer midi;
+
+    for (int start = 0; start < 4096; start += 256)
+    {
+        juce::AudioBuffer<double> a (expected.getArrayOfWritePointers(), 2, start, 256);
+        juce::AudioBuffer<double> b (actual.getArrayOfWritePointers(), 2, start, 256);
+        plain.processor.processBlock (a, midi);
+        interrupted.processor.processBlock (empty, midi);
+        interrupted.processor.processBlock (emptyFloat, midi);
+        interrupted.processor.processBlockBypassed (empty, midi);
+        interrupted.processor.processBlock (b, midi);
+    }
+
+    EXPECT_EQ (maxDifference (expected, actual), 0.0);
 }
 
 TEST (Processor, FloatPathIsTheDoublePathRounded)

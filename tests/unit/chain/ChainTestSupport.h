@@ -97,6 +97,18 @@ inline double magnitudeDb (const double* h, int length, double f, double rate)
     return 20.0 * std::log10 (std::abs (sum));
 }
 
+/** Largest absolute difference between two buffers from a sample on. */
+inline double maxDifference (const juce::AudioBuffer<double>& a, const juce::AudioBuffer<double>& b, int from = 0)
+{
+    double m = 0;
+
+    for (int ch = 0; ch < a.getNumChannels(); ++ch)
+        for (int i = from; i < a.getNumSamples(); ++i)
+            m = std::max (m, std::abs (a.getSample (ch, i) - b.getSample (ch, i)));
+
+    return m;
+}
+
 inline bool allFinite (const juce::AudioBuffer<double>& b)
 {
     for (int ch = 0; ch < b.getNumChannels(); ++ch)

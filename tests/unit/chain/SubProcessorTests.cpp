@@ -140,17 +140,6 @@ juce::AudioBuffer<double> render (Setup&& setup, double rate = 44100, int sample
     setup (rig);
     return rig.run (noise (2, samples));
 }
-
-double maxDifference (const juce::AudioBuffer<double>& a, const juce::AudioBuffer<double>& b, int from = 0)
-{
-    double m = 0;
-
-    for (int ch = 0; ch < a.getNumChannels(); ++ch)
-        for (int i = from; i < a.getNumSamples(); ++i)
-            m = std::max (m, std::abs (a.getSample (ch, i) - b.getSample (ch, i)));
-
-    return m;
-}
 } // namespace
 
 TEST (ChainSignalPath, SwitchesThatMustChangeNothingOrSomething)
