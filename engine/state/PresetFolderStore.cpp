@@ -219,7 +219,9 @@ juce::var PresetFolderStore::getGlobalPreference (const juce::String& key, const
 
     for (auto* child : xml->getChildIterator())
         if (child->getTagName().equalsIgnoreCase (type) && firstAttributeIs (*child, key))
-            return child->getAttributeValue (1);
+            // The second attribute is the "value" in every file this program writes; in a file
+            // edited elsewhere read the "value" that setGlobalPreference writes, so a write is never lost.
+            return child->hasAttribute ("value") ? child->getStringAttribute ("value") : child->getAttributeValue (1);
 
     return invalidTree;
 }

@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P (
         ReadCase { "type in other case", "Default.R958Preset", oneEntry, "zk_r958_wheight", "extra", "689.0" },
         ReadCase { "root tag in other case", "Default.R958Preset", R"(<r958><EXTRA id="k" value="v"/></r958>)", "k", "EXTRA", "v" },
         ReadCase { "file name in other case", "DEFAULT.r958preset", oneEntry, "zk_r958_wheight", "EXTRA", "689.0" },
+        ReadCase { "value not second", "Default.R958Preset", R"(<R958><EXTRA id="k" other="x" value="v"/></R958>)", "k", "EXTRA", "v" },
+        ReadCase { "second attribute without a value", "Default.R958Preset", R"(<R958><EXTRA id="k" other="x"/></R958>)", "k", "EXTRA", "x" },
         ReadCase { "missing key", "Default.R958Preset", oneEntry, "zk_r958_wwidth", "EXTRA", "InvalidTree" },
         ReadCase { "key compared exactly", "Default.R958Preset", oneEntry, "ZK_R958_WHEIGHT", "EXTRA", "InvalidTree" },
         ReadCase { "wrong type", "Default.R958Preset", oneEntry, "zk_r958_mix_sldr", "EXTRA", "InvalidTree" },
