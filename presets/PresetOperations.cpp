@@ -1,0 +1,335 @@
+#include "PresetOperations.h"
+
+#include "engine/Identifiers.h"
+#include "engine/platform/Trash.h"
+#include "engine/state/SafeFileWriter.h"
+#include "engine/state/StateBlob.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#if JUCE_LINUX || JUCE_BSD
+ #include <cerrno>
+ #include <fcntl.h>
+#endif
+
+juce::String sanitisePresetName (const juce::String& typedName)
+{
+    const auto clean = juce::File::createLegalFileName (typedName.trim()).trimCharactersAtEnd (". ");
+    return clean.startsWithChar ('.') ? juce::String() : clean;
+}
+
+bool isDefaultPreset (const juce::File& file)
+{
+    return file.existsAsFile() && file.getFileNameWithoutExtension().equalsIgnoreCase ("Default");
+}
+
+namespace
+{
+/** The path with every link resolved: the deepest existing ancestor through realpath, the
+    rest appended. Empty when even that cannot be resolved. */
+juce::File resolveLinks (const juce::File& item)
+{
+    if (item == juce::File())
+        return {};
+
+    auto existing = item;
+    juce::StringArray missingTail;
+
+    while (! existing.exists() && existing.getParentDirectory() != existing)
+    {
+        missingTail.insert (0, existing.getFileName());
+        existing = existing.getParentDirectory();
+    }
+
+    char resolved[PATH_MAX];
+
+    if (::realpath (existing.getFullPathName().toRawUTF8(), resolved) == nullptr)
+        return {};
+
+    auto result = juce::File (juce::String (juce::CharPointer_UTF8 (resolved)));
+
+    for (const auto& name : missingTail)
+        result = result.getChildFile (name);
+
+    return result;
+}
+
+bool existsOrIsLink (const juce::File& f)
+{
+    return f.exists() || f.isSymbolicLink();
+}
+
+/** Renames within one folder without ever replacing another entry. */
+bool renameWithoutReplacing (const juce::File& from, const juce::File& to)
+{
+   #if JUCE_LINUX || JUCE_BSD
+    if (existsOrIsLink (to))
+    {
+        // On a file system that ignores letter case a case-only rename finds itself.
+        if (to.getFileIdentifier() != from.getFileIdentifier() || from.getFileIdentifier() == 0)
+            return false;
+
+        return std::rename (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0;
+    }
+
+    if (::renameat2 (AT_FDCWD, from.getFullPathName().toRawUTF8(), AT_FDCWD, to.getFullPathName().toRawUTF8(),
+                     RENAME_NOREPLACE) == 0)
+        return true;
+
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+
+    return ! existsOrIsLink (to) && std::rename (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0;
+   #else
+    return ! existsOrIsLink (to) && from.moveFileTo (to);
+   #endif
+}
+} // namespace
+
+PresetOperations::PresetOperations (juce::File presetsRootFolder)
+    : presetsRoot (std::move (presetsRootFolder))
+{
+}
+
+juce::File PresetOperations::resolvedRoot() const
+{
+    return resolveLinks (presetsRoot);
+}
+
+bool PresetOperations::isInsideRoot (const juce::File& item) const
+{
+    if (presetsRoot == juce::File() || item == juce::File())
+        return false;
+
+    // The lexical check first: "..", once JUCE has removed it, may still name a place outside.
+    if (item != presetsRoot && ! item.isAChildOf (presetsRoot))
+        return false;
+
+    const auto root = resolvedRoot(), resolved = resolveLinks (item);
+    return root != juce::File() && resolved != juce::File() && (resolved == root || resolved.isAChildOf (root));
+}
+
+juce::File PresetOperations::resolveStoredName (const juce::String& storedName) const
+{
+    if (presetsRoot == juce::File() || storedName.isEmpty())
+        return {};
+
+    const auto relative = storedName.replaceCharacter ('\\', '/');
+
+    // Absolute paths, drive letters and network paths never name a preset below the root.
+    if (relative.startsWithChar ('/') || relative.startsWithChar ('~')
+        || (relative.length() >= 2 && relative[1] == ':'))
+        return {};
+
+    juce::StringArray parts;
+    parts.addTokens (relative, "/", {});
+
+    for (const auto& part : parts)
+        if (part == "..")
+            return {};
+
+    const auto file = presetsRoot.getChildFile (relative + PresetExtension);
+    return isInsideRoot (file) && file != presetsRoot ? file : juce::File();
+}
+
+juce::String PresetOperations::storedNameFor (const juce::File& preset) const
+{
+    auto relative = preset.getRelativePathFrom (presetsRoot).replaceCharacter ('/', '\\');
+    return relative.dropLastCharacters (PresetExtension.length());
+}
+
+juce::File PresetOperations::findNameClash (const juce::File& folder, const juce::String& fileName, const juce::File& except)
+{
+    if (! folder.isDirectory())
+        return {};
+
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*",
+                                                            juce::File::findFilesAndDirectories,
+                                                            juce::File::FollowSymlinks::no))
+    {
+        const auto& file = entry.getFile();
+
+        if (file != except && file.getFileName().equalsIgnoreCase (fileName))
+            return file;
+    }
+
+    const auto exact = folder.getChildFile (fileName);
+    return exact != except && existsOrIsLink (exact) ? exact : juce::File();
+}
+
+juce::File PresetOperations::saveAsTarget (const juce::File& folder, const juce::String& clean) const
+{
+    if (clean.isEmpty() || ! folder.isDirectory())
+        return {};
+
+    const auto target = folder.getChildFile (clean).withFileExtension (PresetExtension);
+
+    if (findNameClash (folder, target.getFileName()) == juce::File())
+        return target;
+
+    // The search starts from the whole name: "a.b" beside an existing "a" becomes "a.b".
+    if (const auto whole = folder.getChildFile (clean + PresetExtension);
+        findNameClash (folder, whole.getFileName()) == juce::File())
+        return whole;
+
+    // The numbering of juce::File::getNonexistentChildFile, with clashes that ignore letter case.
+    auto prefix = clean;
+    int number = 1;
+
+    if (prefix.endsWithChar (')'))
+    {
+        const auto open = prefix.lastIndexOfChar ('('), close = prefix.lastIndexOfChar (')');
+
+        if (open > 0 && close > open && prefix.substring (open + 1, close).containsOnly ("0123456789"))
+        {
+            number = prefix.substring (open + 1, close).getIntValue();
+            prefix = prefix.substring (0, open);
+        }
+    }
+
+    for (int attempts = 0; attempts < 100000; ++attempts)
+    {
+        const auto candidate = folder.getChildFile (prefix + "(" + juce::String (++number) + ")" + PresetExtension);
+
+        if (findNameClash (folder, candidate.getFileName()) == juce::File())
+            return candidate;
+    }
+
+    return {};
+}
+
+juce::File PresetOperations::newFolderTarget (const juce::File& base)
+{
+    auto candidate = base.getChildFile ("New Folder");
+
+    for (int n = 2; existsOrIsLink (candidate); ++n)
+        candidate = base.getChildFile ("New Folder (" + juce::String (n) + ")");
+
+    return candidate;
+}
+
+bool PresetOperations::writePreset (const juce::File& target, const juce::MemoryBlock& blob) const
+{
+    if (! isInsideRoot (target) || target == presetsRoot || target.isDirectory())
+        return false;
+
+    return replaceFileSafely (target, blob);
+}
+
+bool PresetOperations::readPreset (const juce::File& preset, juce::MemoryBlock& blob) const
+{
+    blob.reset();
+
+    if (! isInsideRoot (preset) || ! preset.existsAsFile()
+        || preset.getSize() > (juce::int64) std::numeric_limits<int>::max())
+        return false;
+
+    if (! preset.loadFileAsData (blob) || blob.isEmpty())
+        return false;
+
+    // The processor's own test: a blob it would ignore must not count as loaded.
+    const auto xml = StateBlob::read (blob);
+
+    if (xml == nullptr || ! StateBlob::hasStateRoot (*xml))
+    {
+        blob.reset();
+        return false;
+    }
+
+    return true;
+}
+
+PresetOperations::RenameResult PresetOperations::renamePreset (const juce::File& preset, const juce::String& newName,
+                                                               juce::File& renamed) const
+{
+    renamed = juce::File();
+
+    if (! preset.existsAsFile() || isDefaultPreset (preset) || ! isInsideRoot (preset))
+        return RenameResult::unchanged;
+
+    const auto clean = sanitisePresetName (newName);
+
+    if (clean.isEmpty())
+        return RenameResult::unchanged;
+
+    const auto folder = preset.getParentDirectory();
+    const auto target = folder.getChildFile (clean).withFileExtension (PresetExtension);
+
+    if (target.getFullPathName() == preset.getFullPathName())
+        return RenameResult::unchanged;
+
+    if (findNameClash (folder, target.getFileName(), preset) != juce::File())
+        return RenameResult::nameTaken;
+
+    if (! isInsideRoot (target) || ! renameWithoutReplacing (preset, target))
+        return RenameResult::failed;
+
+    renamed = target;
+    return RenameResult::renamed;
+}
+
+PresetOperations::RenameResult PresetOperations::renameFolder (const juce::File& folder, const juce::String& newName,
+                                                               juce::File& renamed) const
+{
+    renamed = juce::File();
+
+    if (! folder.isDirectory() || folder.getFullPathName().equalsIgnoreCase (presetsRoot.getFullPathName())
+        || ! isInsideRoot (folder) || resolveLinks (folder) == resolvedRoot())
+        return RenameResult::unchanged;
+
+    const auto clean = sanitisePresetName (newName);
+
+    if (clean.isEmpty())
+        return RenameResult::unchanged;
+
+    const auto target = folder.getParentDirectory().getChildFile (clean);
+
+    if (target.getFullPathName() == folder.getFullPathName())
+        return RenameResult::unchanged;
+
+    if (existsOrIsLink (target) && target.getFileIdentifier() != folder.getFileIdentifier())
+        return RenameResult::nameTaken;
+
+    if (! isInsideRoot (target) || ! renameWithoutReplacing (folder, target))
+        return RenameResult::failed;
+
+    renamed = target;
+    return RenameResult::renamed;
+}
+
+bool PresetOperations::removeItem (const juce::File& item) const
+{
+    if (! existsOrIsLink (item) || isDefaultPreset (item) || ! isInsideRoot (item)
+        || item.getFullPathName().equalsIgnoreCase (presetsRoot.getFullPathName())
+        || (item.isDirectory() && resolveLinks (item) == resolvedRoot()))
+        return false;
+
+    if (moveToTrash (item))
+        return true;
+
+    if (item.isDirectory() && ! item.isSymbolicLink())
+        item.deleteRecursively (false);
+    else
+        item.deleteFile();
+
+    return ! existsOrIsLink (item);
+}
+
+juce::File PresetOperations::createNewFolder (const juce::File& base) const
+{
+    if (! isInsideRoot (base))
+        return {};
+
+    if (! base.isDirectory() && ! base.createDirectory().wasOk())
+        return {};
+
+    const auto candidate = newFolderTarget (base);
+
+    if (! candidate.createDirectory().wasOk() || ! candidate.isDirectory())
+        return {};
+
+    return candidate;
+}
