@@ -1,0 +1,80 @@
+#include "EditorSizeModel.h"
+
+#include <cmath>
+
+namespace EditorSizeModel
+{
+std::function<juce::Rectangle<int>()> displayAreaSource;
+
+float designWidthFor (bool graphShown)
+{
+    return graphShown ? wideDesignWidth : narrowDesignWidth;
+}
+
+bool graphShownFromEntry (const juce::var& storedEntry)
+{
+    auto c = (float) storedEntry.toString().getIntValue() - 1.0f;
+
+    if (juce::exactlyEqual (c, -1.0f))
+        c = 0.0f;
+
+    return ! juce::exactlyEqual (c, 0.0f);
+}
+
+juce::Rectangle<int> allDisplaysUserArea()
+{
+    if (displayAreaSource != nullptr)
+        return displayAreaSource();
+
+    return juce::Desktop::getInstance().getDisplays().getTotalBounds (true);
+}
+
+Limits limitsFor (float designWidth, juce::Rectangle<int> displayArea)
+{
+    Limits limits;
+    limits.minWidth = (int) designWidth;
+    limits.minHeight = (int) designHeight;
+    limits.maxWidth = juce::jmax (limits.minWidth, (int) ((float) displayArea.getWidth() * 0.9f));
+    limits.maxHeight = juce::jmax (limits.minHeight, (int) ((float) displayArea.getHeight() * 0.9f));
+    return limits;
+}
+
+namespace
+{
+    /** A stored dimension as the state holds it, narrowed to float; NaN when it is not a number. */
+    float storedDimension (const juce::var& entry)
+    {
+        const auto text = entry.toString().trim();
+
+        if (text.isEmpty() || ! text.containsAnyOf ("0123456789"))
+            return std::numeric_limits<float>::quiet_NaN();
+
+        return (float) (double) entry;
+    }
+}
+
+juce::Point<int> restoredSize (const juce::var& storedWidth, const juce::var& storedHeight,
+                               float designWidth, const Limits& limits)
+{
+    const juce::Point<int> design { (int) designWidth, (int) designHeight };
+    const auto w = storedDimension (storedWidth);
+    const auto h = storedDimension (storedHeight);
+
+    if (! (w > 0.0f && h > 0.0f))   // also false for NaN
+        return design;
+
+    if (w <= (float) limits.maxWidth && h <= (float) limits.maxHeight
+        && (int) w >= limits.minWidth && (int) h >= limits.minHeight)
+        return { (int) w, (int) h };
+
+    if ((int) w < limits.minWidth || (int) h < limits.minHeight)
+        if (w <= (float) limits.maxWidth && h <= (float) limits.maxHeight)
+            return design;
+
+    // Too large (or infinite): the largest window of the design's proportions that fits.
+    const auto scale = juce::jmax (1.0f, juce::jmin ((float) limits.maxWidth / designWidth,
+                                                     (float) limits.maxHeight / designHeight));
+    return { juce::jlimit (limits.minWidth, limits.maxWidth, (int) (designWidth * scale)),
+             juce::jlimit (limits.minHeight, limits.maxHeight, (int) (designHeight * scale)) };
+}
+}

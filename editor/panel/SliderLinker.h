@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Couples two knobs while Shift is held: with Shift alone the other knob moves by the opposite
+    amount (their sum stays), with Shift and Alt both move together. Ctrl turns the link off.
+
+    It is never shown; it only listens to the two knobs' mouse and value changes. Both knobs must
+    outlive it.
+*/
+class SliderLinker : public juce::Component,
+                     public juce::Slider::Listener
+{
+public:
+    SliderLinker (juce::Slider& sliderA, juce::Slider& sliderB);
+    ~SliderLinker() override;
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override {}
+    void sliderValueChanged (juce::Slider*) override;
+
+    juce::Slider& sliderA;
+    juce::Slider& sliderB;
+
+    double startA = 0.0, startB = 0.0;
+    /** 0 while A is the knob the user moves, 1 while it is B, -1 before any gesture. */
+    int source = -1;
+    bool lastShiftOnly = false, lastShiftAndAlt = false;
+
+private:
+    static bool isShiftOnly (juce::ModifierKeys);
+    static bool isShiftAndAlt (juce::ModifierKeys);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SliderLinker)
+};

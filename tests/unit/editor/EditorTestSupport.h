@@ -1,0 +1,45 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// JUCE's own step of the Linux message loop; it has external linkage, so tests can deliver the
+// messages already posted (async slider notifications, triggerClick, callAsync) without waiting.
+namespace juce::detail
+{
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace editortest
+{
+/** Runs every message that is already waiting, then returns. */
+inline void dispatchPendingMessages()
+{
+    for (int i = 0; i < 10000 && juce::detail::dispatchNextMessageOnSystemQueue (true); ++i)
+    {
+    }
+}
+
+/** Sets JUCE's current modifier keys (Shift, Alt, Ctrl, mouse buttons) while it lives. */
+struct ScopedModifiers
+{
+    explicit ScopedModifiers (int flags) { juce::ModifierKeys::currentModifiers = juce::ModifierKeys (flags); }
+    ~ScopedModifiers() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
+};
+
+/** The component painted into an image of its own size. */
+inline juce::Image render (juce::Component& c)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
+    juce::Graphics g (image);
+    c.paintEntireComponent (g, false);
+    return image;
+}
+
+/** A mouse event on the component at its local point, as its mouse listeners see it. */
+inline juce::MouseEvent mouseEventOn (juce::Component& c, juce::Point<float> at, int clicks = 1)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return { juce::Desktop::getInstance().getMainMouseSource(), at, juce::ModifierKeys::currentModifiers,
+             1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, at, now, clicks, false };
+}
+}
