@@ -37,6 +37,13 @@ foreach(_r958_dir IN LISTS _r958_source_dirs)
 endforeach()
 target_sources(R958Zerafine PRIVATE ${R958_PLUGIN_SOURCES})
 
+# Addresses that the settings menu and the About overlay open; each may be empty.
+set(R958_MAKER_LINK_TEXT "Kestrine Tavrel" CACHE STRING "Text of the About overlay's link to the maker's web site")
+set(R958_MAKER_URL "" CACHE STRING "The maker's web address behind that link (empty: the link does nothing)")
+set(R958_QUICK_GUIDE_URL "" CACHE STRING "Address the Quick Guides menu item opens (empty: the installed English dark user guide)")
+configure_file("${PROJECT_SOURCE_DIR}/editor/menu/MenuAddresses.cpp.in" "${CMAKE_BINARY_DIR}/generated/MenuAddresses.cpp" @ONLY)
+target_sources(R958Zerafine PRIVATE "${CMAKE_BINARY_DIR}/generated/MenuAddresses.cpp")
+
 # Project headers are included by their path from the repository root:
 #   #include "engine/PluginProcessor.h"
 target_include_directories(R958Zerafine PUBLIC "${PROJECT_SOURCE_DIR}")

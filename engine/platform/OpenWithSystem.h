@@ -1,0 +1,9 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Opens a file or a web address in the desktop's default application by starting xdg-open
+    with it as a single argument, without a shell, so quotes, blanks or '$' in a path are
+    passed on as they are. Returns false when there is nothing to open or xdg-open could not be
+    started; whether the application itself starts is not known here. Message thread. */
+bool openWithSystem (const juce::String& fileOrUrl);
