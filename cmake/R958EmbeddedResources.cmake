@@ -1,68 +1,87 @@
-# r958_add_embedded_resources(<target> <namespace> [BASE_DIR <dir>] <files>...)
+# r958_add_embedded_resources(<target> <namespace> HEADER <name.h> FILES <files>...)
 #
-# Turns each file into a byte array in a generated .cpp and adds it to <target>.
-# Code includes the generated header by its fixed name:
+# Embeds each file into <target> with the assembler's .incbin (no byte arrays to compile) and
+# gives it JUCE's BinaryData naming:
 #
-#   #include "R958Resources.h"   // for namespace R958Resources
-#   R958Resources::get ("knob.png")  ->  const R958Resources::Resource* (nullptr if absent)
-#   R958Resources::all / R958Resources::count
+#   #include "<name.h>"
+#   <namespace>::KB1_png       const char* const, the bytes (followed by one 0 byte)
+#   <namespace>::KB1_pngSize   const int, the byte count
 #
-# Names are the file paths relative to BASE_DIR (default: resources/ of the repository;
-# the bare file name for files outside it).
-# Works with no files at all. Regenerated when a file changes.
+# The symbol is the file's name with every character that is not a letter or digit replaced
+# by '_'. Files may be generated during the build: the sizes are read when the data source is
+# written at build time, and the data is reassembled whenever a file changes.
 include_guard(GLOBAL)
 
 set(_R958_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/R958EmbedFile.cmake")
 
-function(r958_add_embedded_resources target namespace)
-    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "BASE_DIR" "")
-    set(files ${ARG_UNPARSED_ARGUMENTS})
-    if(NOT ARG_BASE_DIR)
-        set(ARG_BASE_DIR "${PROJECT_SOURCE_DIR}/resources")
+# Writes content only when it differs, so that nothing downstream rebuilds on a re-configure.
+function(_r958_write_if_changed path content)
+    if(EXISTS "${path}")
+        file(READ "${path}" old)
+        if(old STREQUAL content)
+            return()
+        endif()
     endif()
-    get_filename_component(ARG_BASE_DIR "${ARG_BASE_DIR}" ABSOLUTE)
+    file(WRITE "${path}" "${content}")
+endfunction()
+
+function(_r958_resource_symbol out file)
+    get_filename_component(name "${file}" NAME)
+    string(MAKE_C_IDENTIFIER "${name}" symbol)
+    set(${out} "${symbol}" PARENT_SCOPE)
+endfunction()
+
+function(r958_add_embedded_resources target namespace)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "HEADER" "FILES")
+    if(NOT ARG_HEADER)
+        message(FATAL_ERROR "r958_add_embedded_resources: HEADER is required")
+    endif()
     set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/r958_resources/${target}_${namespace}")
-    set(header "${out_dir}/${namespace}.h")
-    set(index_cpp "${out_dir}/${namespace}_index.cpp")
+    set(header "${out_dir}/${ARG_HEADER}")
+    set(data_cpp "${out_dir}/${namespace}_data.cpp")
     set(list_file "${out_dir}/files.txt")
 
-    set(names)
-    set(data_sources)
-    set(i 0)
-    foreach(file IN LISTS files)
+    set(symbols)
+    set(decls "")
+    set(lines "")
+    foreach(file IN LISTS ARG_FILES)
         get_filename_component(file "${file}" ABSOLUTE)
-        file(RELATIVE_PATH rel "${ARG_BASE_DIR}" "${file}")
-        if(rel MATCHES "^\\.\\./")
-            get_filename_component(rel "${file}" NAME)
+        if(file MATCHES "[\n\r]")
+            message(FATAL_ERROR "r958_add_embedded_resources: a line break in the path '${file}'")
         endif()
-        set(cpp "${out_dir}/${namespace}_${i}.cpp")
-        add_custom_command(OUTPUT "${cpp}"
-            COMMAND "${CMAKE_COMMAND}"
-                -D "MODE=data" -D "INPUT=${file}" -D "OUTPUT=${cpp}"
-                -D "NAMESPACE=${namespace}" -D "INDEX=${i}" -D "NAME=${rel}"
-                -P "${_R958_EMBED_SCRIPT}"
-            DEPENDS "${file}" "${_R958_EMBED_SCRIPT}"
-            COMMENT "Embedding ${rel}"
-            VERBATIM)
-        list(APPEND data_sources "${cpp}")
-        list(APPEND names "${rel}")
-        math(EXPR i "${i} + 1")
+        _r958_resource_symbol(symbol "${file}")
+        if(symbol IN_LIST symbols)
+            message(FATAL_ERROR "r958_add_embedded_resources: two files of ${namespace} give the symbol ${symbol} ('${file}')")
+        endif()
+        list(APPEND symbols "${symbol}")
+        string(APPEND decls "    extern const char* const ${symbol};\n    extern const int ${symbol}Size;\n")
+        # One "symbol|path" line each; '|' cannot be in a C identifier.
+        string(APPEND lines "${symbol}|${file}\n")
     endforeach()
 
-    # The header and the index depend only on the list of names: written at configure time.
-    string(REPLACE ";" "\n" names_text "${names}")
     file(MAKE_DIRECTORY "${out_dir}")
-    file(WRITE "${list_file}.new" "${names_text}")
-    file(COPY_FILE "${list_file}.new" "${list_file}" ONLY_IF_DIFFERENT)
-    execute_process(COMMAND "${CMAKE_COMMAND}"
-            -D "MODE=index" -D "LIST=${list_file}" -D "HEADER=${header}" -D "OUTPUT=${index_cpp}"
-            -D "NAMESPACE=${namespace}"
-            -P "${_R958_EMBED_SCRIPT}"
-        RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "r958_add_embedded_resources: writing the index for ${namespace} failed")
-    endif()
+    _r958_write_if_changed("${header}"
+"// Generated; do not edit.
+#pragma once
 
-    target_sources(${target} PRIVATE "${header}" "${index_cpp}" ${data_sources})
+namespace ${namespace}
+{
+${decls}}
+")
+    _r958_write_if_changed("${list_file}" "${lines}")
+
+    # The data source holds each file's size, so it is written when the files exist.
+    add_custom_command(OUTPUT "${data_cpp}"
+        COMMAND "${CMAKE_COMMAND}" -D "LIST=${list_file}" -D "OUTPUT=${data_cpp}"
+            -D "NAMESPACE=${namespace}" -D "HEADER=${ARG_HEADER}" -P "${_R958_EMBED_SCRIPT}"
+        DEPENDS "${list_file}" "${_R958_EMBED_SCRIPT}" ${ARG_FILES}
+        COMMENT "Embedding ${namespace}"
+        VERBATIM)
+    # .incbin reads the files while assembling: the object depends on them, not only on the source.
+    set_source_files_properties("${data_cpp}" TARGET_DIRECTORY ${target} PROPERTIES
+        OBJECT_DEPENDS "${ARG_FILES}"
+        SKIP_PRECOMPILE_HEADERS ON)
+
+    target_sources(${target} PRIVATE "${header}" "${data_cpp}")
     target_include_directories(${target} PUBLIC "${out_dir}")
 endfunction()

@@ -48,11 +48,10 @@ target_sources(R958Zerafine PRIVATE "${CMAKE_BINARY_DIR}/generated/MenuAddresses
 #   #include "engine/PluginProcessor.h"
 target_include_directories(R958Zerafine PUBLIC "${PROJECT_SOURCE_DIR}")
 
-# Embedded pictures/fonts for the editor: everything in resources/ (sub-folders included),
-# reached through namespace R958Resources (see cmake/R958EmbeddedResources.cmake).
-file(GLOB_RECURSE R958_RESOURCE_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/*")
-list(FILTER R958_RESOURCE_FILES EXCLUDE REGEX "/\\.[^/]*$")
-r958_add_embedded_resources(R958Zerafine R958Resources ${R958_RESOURCE_FILES})
+# Embedded pictures and the font, reached as BinaryData::<file>_png through "R958BinaryData.h".
+include(R958Art)
+r958_add_embedded_resources(R958Zerafine BinaryData HEADER "R958BinaryData.h"
+    FILES ${R958_ART_FILES} "${R958_FONT_FILE}")
 
 target_link_libraries(R958Zerafine
     PRIVATE

@@ -39,14 +39,15 @@ if(R958_BUILD_TESTS)
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 600 LABELS unit)
 
-    # Fixture for the embedding test: a few files with awkward contents.
+    # Fixture for the embedding test: a few files with awkward contents and names.
     set(_r958_embed_fixtures
         "${_r958_test_root}/unit/data/embed/empty.bin"
         "${_r958_test_root}/unit/data/embed/all-bytes.bin"
+        "${_r958_test_root}/unit/data/embed/name with space.txt"
         "${_r958_test_root}/unit/data/embed/sub dir/text.txt")
     add_library(r958_embed_fixture STATIC)
     r958_add_embedded_resources(r958_embed_fixture R958EmbedFixture
-        BASE_DIR "${_r958_test_root}/unit/data/embed" ${_r958_embed_fixtures})
+        HEADER "R958EmbedFixture.h" FILES ${_r958_embed_fixtures})
     target_link_libraries(r958_unit_tests PRIVATE r958_embed_fixture)
 
     # ---- VST3 host test: its own JUCE build with VST3 hosting, loading the real bundle

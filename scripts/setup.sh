@@ -34,6 +34,7 @@ build_deps=(
     libasound2-dev libfreetype-dev libfontconfig1-dev libgl-dev
     libflac-dev libvorbis-dev libogg-dev zlib1g-dev libpng-dev libjpeg-dev
     xvfb xauth
+    fonts-dejavu-core
     debian-archive-keyring
 )
 

@@ -9,7 +9,7 @@
 
 namespace
 {
-    std::vector<unsigned char> readFile (const std::string& relativePath)
+    std::vector<char> readFile (const std::string& relativePath)
     {
         std::ifstream in (std::string (R958_TEST_DATA_DIR) + "/embed/" + relativePath, std::ios::binary);
         EXPECT_TRUE (in.good()) << relativePath;
@@ -18,38 +18,40 @@ namespace
 
     struct EmbedCase
     {
-        const char* name;
+        const char* path;
         const char* label;
+        const char* data;
+        int size;
     };
 
     class EmbeddedResources : public ::testing::TestWithParam<EmbedCase> {};
 }
 
-TEST_P (EmbeddedResources, BytesMatchTheFileOnDisk)
+TEST_P (EmbeddedResources, BytesMatchTheFileOnDiskAndEndInANul)
 {
-    const auto* resource = R958EmbedFixture::get (GetParam().name);
-    ASSERT_NE (resource, nullptr);
+    const auto& c = GetParam();
+    ASSERT_NE (c.data, nullptr);
 
-    const auto expected = readFile (GetParam().name);
-    ASSERT_EQ (resource->size, expected.size());
-    EXPECT_EQ (std::vector<unsigned char> (resource->data, resource->data + resource->size), expected);
+    const auto expected = readFile (c.path);
+    ASSERT_EQ ((size_t) c.size, expected.size());
+    EXPECT_EQ (std::vector<char> (c.data, c.data + c.size), expected);
+    EXPECT_EQ (c.data[c.size], '\0');
 }
 
 INSTANTIATE_TEST_SUITE_P (Files, EmbeddedResources,
-                          ::testing::Values (EmbedCase { "empty.bin", "Empty" },
-                                             EmbedCase { "all-bytes.bin", "AllByteValues" },
-                                             EmbedCase { "sub dir/text.txt", "TextInSubFolder" }),
+                          ::testing::Values (
+                              EmbedCase { "empty.bin", "Empty", R958EmbedFixture::empty_bin, R958EmbedFixture::empty_binSize },
+                              EmbedCase { "all-bytes.bin", "AllByteValues", R958EmbedFixture::all_bytes_bin, R958EmbedFixture::all_bytes_binSize },
+                              EmbedCase { "name with space.txt", "NameWithSpace", R958EmbedFixture::name_with_space_txt, R958EmbedFixture::name_with_space_txtSize },
+                              EmbedCase { "sub dir/text.txt", "TextInSubFolder", R958EmbedFixture::text_txt, R958EmbedFixture::text_txtSize }),
                           [] (const auto& info) { return std::string (info.param.label); });
 
-TEST (EmbeddedResourcesIndex, ListsEveryFileOnceAndRejectsUnknownNames)
+TEST (EmbeddedResourcesLayout, EveryResourceHasItsOwnBytes)
 {
-    ASSERT_EQ (R958EmbedFixture::count, 3u);
-
-    for (std::size_t i = 0; i < R958EmbedFixture::count; ++i)
-        EXPECT_EQ (R958EmbedFixture::get (R958EmbedFixture::all[i].name), R958EmbedFixture::all + i);
-
-    EXPECT_EQ (R958EmbedFixture::get ("text.txt"), nullptr);
-    EXPECT_EQ (R958EmbedFixture::get ("missing.png"), nullptr);
-    EXPECT_EQ (R958EmbedFixture::get (""), nullptr);
-    EXPECT_EQ (R958EmbedFixture::get (nullptr), nullptr);
+    // Two resources must not share storage, even the empty one.
+    const char* starts[] = { R958EmbedFixture::empty_bin, R958EmbedFixture::all_bytes_bin,
+                             R958EmbedFixture::name_with_space_txt, R958EmbedFixture::text_txt };
+    for (size_t i = 0; i < std::size (starts); ++i)
+        for (size_t j = i + 1; j < std::size (starts); ++j)
+            EXPECT_NE (starts[i], starts[j]);
 }
