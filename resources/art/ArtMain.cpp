@@ -1,7 +1,9 @@
-// r958_art <output folder> <regular .ttf> <bold .ttf>
+// r958_art <output folder> <regular .ttf> <bold .ttf> [--preview <file.png>]
 // Renders every picture into the output folder. A file is rewritten only when its bytes change,
-// so an unchanged picture does not make the build re-embed it.
+// so an unchanged picture does not make the build re-embed it. With --preview it also writes the
+// plate with every control placed on it.
 #include "Art.h"
+#include "PanelPreview.h"
 
 #include <atomic>
 #include <iostream>
@@ -39,9 +41,9 @@ namespace
 
 int main (int argc, char** argv)
 {
-    if (argc != 4)
+    if (argc != 4 && ! (argc == 6 && juce::String (argv[4]) == "--preview"))
     {
-        std::cerr << "usage: r958_art <output folder> <regular .ttf> <bold .ttf>\n";
+        std::cerr << "usage: r958_art <output folder> <regular .ttf> <bold .ttf> [--preview <file.png>]\n";
         return 2;
     }
 
@@ -68,6 +70,8 @@ int main (int argc, char** argv)
     std::atomic<bool> failed { false };
     const auto workers = juce::jlimit (1u, 6u, std::thread::hardware_concurrency());
 
+    std::vector<juce::Image> rendered (pictures.size());
+
     auto work = [&]
     {
         for (auto i = next++; i < pictures.size(); i = next++)
@@ -75,7 +79,9 @@ int main (int argc, char** argv)
             const auto& picture = pictures[i];
             const auto file = outDir.getChildFile (picture.fileName);
 
-            if (! writeIfChanged (file, encode (art::renderPicture (picture))))
+            rendered[i] = art::renderPicture (picture);
+
+            if (! writeIfChanged (file, encode (rendered[i])))
             {
                 std::cerr << "r958_art: cannot write " << file.getFullPathName() << "\n";
                 failed = true;
@@ -88,6 +94,23 @@ int main (int argc, char** argv)
         threads.emplace_back (work);
     for (auto& t : threads)
         t.join();
+
+    if (argc == 6 && ! failed)
+    {
+        std::map<juce::String, std::pair<juce::Image, int>> byName;
+        std::vector<std::pair<juce::String, std::pair<juce::Image, int>>> inOrder;
+        for (size_t i = 0; i < pictures.size(); ++i)
+        {
+            byName[pictures[i].fileName] = { rendered[i], pictures[i].frameCount };
+            inOrder.push_back ({ pictures[i].fileName, { rendered[i], pictures[i].frameCount } });
+        }
+
+        const juce::File previewFile (juce::File::getCurrentWorkingDirectory().getChildFile (argv[5]));
+        const auto sheetFile = previewFile.getSiblingFile (previewFile.getFileNameWithoutExtension() + "-sheet.png");
+        if (! writeIfChanged (previewFile, encode (art::renderPanelPreview (byName)))
+            || ! writeIfChanged (sheetFile, encode (art::renderContactSheet (inOrder, 3.0f))))
+            failed = true;
+    }
 
     return failed ? 1 : 0;
 }

@@ -357,24 +357,24 @@ namespace art
                          drawKeyBody (g, box, 5.0f);
                          const auto ink = colours::engraving;
                          const auto cx = box.getCentreX();
-                         auto chevron = [&] (float y, bool right)
+                         auto chevron = [&] (float x, float y, bool right)
                          {
                              juce::Path p;
-                             const float dx = right ? 3.5f : -3.5f;
-                             p.startNewSubPath (cx - dx, y - 5.0f);
-                             p.lineTo (cx + dx, y);
-                             p.lineTo (cx - dx, y + 5.0f);
+                             const float dx = right ? 3.0f : -3.0f;
+                             p.startNewSubPath (x - dx, y - 5.5f);
+                             p.lineTo (x + dx, y);
+                             p.lineTo (x - dx, y + 5.5f);
                              inkPath (g, p, ink, false, 2.0f);
                          };
                          const auto top = box.getY() + 16.0f;
                          if (frame == 0)
                          {
-                             chevron (top - 4.0f, true);
-                             chevron (top + 6.0f, true);
+                             chevron (cx - 2.5f, top, true);
+                             chevron (cx + 3.5f, top, true);
                          }
                          else
                          {
-                             chevron (top + 1.0f, false);
+                             chevron (cx, top, false);
                          }
                          // Bars: a small spectrum.
                          const float heights[] = { 0.35f, 0.8f, 0.55f, 1.0f, 0.45f, 0.7f };

@@ -28,10 +28,12 @@ namespace art
             if (lit)
             {
                 // Halo first, then a hot centre fading to the lamp colour.
-                for (int i = 14; i >= 1; --i)
+                // The halo stays inside the 54-pixel frame, so that it is not cut off.
+                for (int i = 12; i >= 1; --i)
                 {
-                    g.setColour (colour.withAlpha (0.035f));
-                    g.fillEllipse (juce::Rectangle<float> ((r + (float) i * 1.6f) * 2.0f, (r + (float) i * 1.6f) * 2.0f).withCentre (c));
+                    const auto hr = r + (float) i * 1.2f;
+                    g.setColour (colour.withAlpha (0.05f));
+                    g.fillEllipse (juce::Rectangle<float> (hr * 2.0f, hr * 2.0f).withCentre (c));
                 }
                 g.setGradientFill (juce::ColourGradient (colour.brighter (1.2f), c.x - r * 0.25f, c.y - r * 0.3f,
                                                          colour.darker (0.3f), c.x + r, c.y + r, true));
