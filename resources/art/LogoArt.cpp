@@ -8,7 +8,7 @@ namespace art
         void drawLogo (juce::Graphics& g, juce::Rectangle<float> area)
         {
             const auto c = area.getCentre();
-            const auto r = area.getWidth() * 0.44f;
+            const auto r = area.getWidth() * 0.40f;
 
             juce::Path disc;
             disc.addEllipse (juce::Rectangle<float> (r * 2.0f, r * 2.0f).withCentre (c));
