@@ -50,17 +50,8 @@ void IRProcessor::render()
         fftInput[(size_t) i] = { static_cast<float> (response[i]), 0.0f };
 
     fft.perform (fftInput.data(), fftOutput.data(), false);
-}
 
-std::vector<double> IRProcessor::getMagnitudes() const
-{
-    const juce::ScopedLock result (resultLock);
-
-    std::vector<double> magnitudes;
-
-    if (fftOutput.size() < (size_t) fftSize)
-        return magnitudes;
-
+    // Worked out once per measurement: the display asks for them far more often.
     magnitudes.resize ((size_t) numMagnitudes);
 
     for (int k = 0; k < numMagnitudes; ++k)
@@ -68,6 +59,18 @@ std::vector<double> IRProcessor::getMagnitudes() const
         const auto& bin = fftOutput[(size_t) k];
         magnitudes[(size_t) k] = std::hypot (static_cast<double> (bin.real()), static_cast<double> (bin.imag()));
     }
+}
+
+std::vector<double> IRProcessor::getMagnitudes() const
+{
+    const juce::ScopedLock result (resultLock);
+
+    if (fftOutput.size() < (size_t) fftSize)
+        return {};
+
+    // Prepared but not rendered yet: the zero spectrum, as before.
+    if (magnitudes.empty())
+        return std::vector<double> ((size_t) numMagnitudes, 0.0);
 
     return magnitudes;
 }

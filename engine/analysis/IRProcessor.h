@@ -46,6 +46,7 @@ private:
     juce::AudioBuffer<double> buffer;
     std::vector<std::complex<float>> fftInput;
     std::vector<std::complex<float>> fftOutput;
+    std::vector<double> magnitudes;
     juce::dsp::FFT fft { fftOrder };
     juce::dsp::ProcessSpec spec { 44100.0, 256, 1 };
 

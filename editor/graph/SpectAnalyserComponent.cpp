@@ -1,0 +1,83 @@
+#include "SpectAnalyserComponent.h"
+
+#include <cmath>
+
+const juce::Colour SpectAnalyserComponent::inputColour { 0xa6ffff00 };
+const juce::Colour SpectAnalyserComponent::outputColour { 0xa604c5ed };
+
+namespace
+{
+constexpr int lowestOrder = 9;
+constexpr int highestOrder = 13;
+} // namespace
+
+SpectAnalyserComponent::SpectAnalyserComponent (PluginProcessor& processorToRead)
+    : processor (processorToRead),
+      inputSpectrum (processorToRead.inputAnalyserFifo),
+      outputSpectrum (processorToRead.outputAnalyserFifo)
+{
+    setOpaque (false);
+    setInterceptsMouseClicks (false, true);
+    startTimer (updateIntervalMs);
+}
+
+SpectAnalyserComponent::~SpectAnalyserComponent()
+{
+    stopTimer();
+}
+
+void SpectAnalyserComponent::timerCallback()
+{
+    const auto rate = processor.getSampleRate();
+
+    if (rate > 0.0 && std::isfinite (rate))
+        lastValidSampleRate = rate;
+
+    const auto bounds = juce::Rectangle<float> (0.0f, 0.0f, (float) getWidth(), (float) getHeight());
+    inputSpectrum.processFrames (bounds, lastValidSampleRate);
+    outputSpectrum.processFrames (bounds, lastValidSampleRate);
+
+    const auto order = juce::jlimit (lowestOrder, highestOrder, processor.analyserFftOrder.load());
+
+    if (order != outputSpectrum.getOrder())
+    {
+        inputSpectrum.setOrder (order);
+        outputSpectrum.setOrder (order);
+    }
+}
+
+void SpectAnalyserComponent::fillArea (juce::Graphics& g, const AnalyserFrameBlock& spectrum, juce::Colour colour,
+                                       juce::Point<float> offset)
+{
+    if (spectrum.getCurrentPath().isEmpty() || g.getClipBounds().isEmpty())
+        return;
+
+    // A spectrum frozen while no audio runs was built for the size before the last resize.
+    const auto built = spectrum.getPathBounds();
+    auto placement = juce::AffineTransform::translation (offset);
+
+    if (! built.isEmpty() && built != getLocalBounds().toFloat())
+        placement = juce::AffineTransform::scale ((float) getWidth() / built.getWidth(), (float) getHeight() / built.getHeight())
+                        .translated (offset);
+
+    // The region under the spectrum, closed well below the bottom so that no edge shows.
+    area = spectrum.getCurrentPath();
+    area.applyTransform (placement);
+    area.lineTo ((float) getWidth(), 2.0f * (float) getHeight());
+    area.lineTo (0.0f, 2.0f * (float) getHeight());
+    area.closeSubPath();
+
+    g.setColour (colour);
+    g.fillPath (area);
+}
+
+void SpectAnalyserComponent::paint (juce::Graphics& g)
+{
+    const juce::Point<float> offset ((float) (int) ((float) getWidth() * 0.005f), (float) (int) ((float) getHeight() * 0.005f));
+
+    if (! inputHidden)
+        fillArea (g, inputSpectrum, inputColour, offset);
+
+    if (! outputHidden)
+        fillArea (g, outputSpectrum, outputColour, offset);
+}

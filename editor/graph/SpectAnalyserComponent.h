@@ -1,0 +1,49 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "editor/graph/AnalyserFrameBlock.h"
+#include "engine/PluginProcessor.h"
+
+/** The live input (yellow) and output (blue) spectra, drawn as filled areas over the response
+    graph's plot. Transparent: it paints no background and lets every click through. */
+class SpectAnalyserComponent : public juce::Component,
+                               public juce::AudioProcessorParameter::Listener,
+                               public juce::Timer
+{
+public:
+    static constexpr int updateIntervalMs = 33;
+
+    explicit SpectAnalyserComponent (PluginProcessor& processorToRead);
+    ~SpectAnalyserComponent() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override {}
+
+    void parameterValueChanged (int, float) override {}
+    void parameterGestureChanged (int, bool) override {}
+
+    /** One update of both spectra; follows the processor's analyser order afterwards. */
+    void timerCallback() override;
+
+    const AnalyserFrameBlock& getInputSpectrum() const noexcept { return inputSpectrum; }
+    const AnalyserFrameBlock& getOutputSpectrum() const noexcept { return outputSpectrum; }
+
+    static const juce::Colour inputColour;
+    static const juce::Colour outputColour;
+
+    /** Set by the response graph from its "IN" and "OUT" buttons. */
+    bool inputHidden = true, outputHidden = true;
+
+private:
+    void fillArea (juce::Graphics&, const AnalyserFrameBlock& spectrum, juce::Colour colour, juce::Point<float> offset);
+
+    PluginProcessor& processor;
+    AnalyserFrameBlock inputSpectrum, outputSpectrum;
+
+    // Before the host prepares, the processor reports a rate of 0.
+    double lastValidSampleRate = 44100.0;
+    juce::Path area;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SpectAnalyserComponent)
+};
