@@ -1,0 +1,59 @@
+#include "presets/tree/FolderCopy.h"
+
+#include "presets/PresetPaths.h"
+
+namespace
+{
+bool copyContents (const juce::File& source, const juce::File& target, const juce::File& allowedRoot)
+{
+    if (! target.createDirectory())
+        return false;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (source, false, "*",
+                                                            juce::File::findFilesAndDirectories,
+                                                            juce::File::FollowSymlinks::no))
+    {
+        const auto file = entry.getFile();
+        const auto destination = target.getChildFile (file.getFileName());
+
+        if (file.isSymbolicLink())
+        {
+            const auto resolved = PresetPaths::resolveLinks (file);
+
+            if (resolved.isDirectory() || ! resolved.existsAsFile() || ! PresetPaths::isSameOrInside (resolved, allowedRoot))
+                continue;
+
+            if (! resolved.copyFileTo (destination))
+                return false;
+
+            continue;
+        }
+
+        if (entry.isDirectory())
+        {
+            if (! copyContents (file, destination, allowedRoot))
+                return false;
+
+            continue;
+        }
+
+        if (! file.copyFileTo (destination))
+            return false;
+    }
+
+    return true;
+}
+}
+
+bool copyFolderWithoutLinks (const juce::File& source, const juce::File& target, const juce::File& allowedRoot)
+{
+    if (! source.isDirectory() || target.exists())
+        return false;
+
+    if (copyContents (source, target, allowedRoot))
+        return true;
+
+    // Everything under target was made by this copy: it did not exist before.
+    target.deleteRecursively (false);
+    return false;
+}

@@ -1,0 +1,3 @@
+#include "presets/tree/SuperRootItem.h"
+
+SuperRootItem::SuperRootItem() : MTreeViewItem (juce::File(), {}) {}

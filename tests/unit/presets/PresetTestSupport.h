@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/Identifiers.h"
+#include "presets/BrowserAlert.h"
+#include "tests/unit/state/StateTestSupport.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace juce::detail
+{
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+// Shared helpers of the browser tests: a fresh home (so the presets root is a temporary
+// documents folder) with real folders and files, the alerts that would be shown, and the
+// message loop run by hand instead of waiting.
+namespace presettest
+{
+/** Delivers every message already posted (async calls, deferred layouts), without waiting. */
+inline void pumpMessages()
+{
+    for (int i = 0; i < 1000 && juce::detail::dispatchNextMessageOnSystemQueue (true); ++i)
+    {
+    }
+}
+
+/** Records the browser's alerts instead of opening windows. */
+class AlertRecorder
+{
+public:
+    AlertRecorder()
+    {
+        BrowserAlert::setHandler ([this] (const juce::String& title, const juce::String& message)
+                                  { alerts.add (title + " / " + message); });
+    }
+
+    ~AlertRecorder() { BrowserAlert::setHandler ({}); }
+
+    juce::StringArray alerts;
+};
+
+/** A fresh home with the presets root created, and helpers to fill it. */
+class PresetsFolder
+{
+public:
+    PresetsFolder() { root().createDirectory(); }
+
+    juce::File root() const { return home.presetsRoot(); }
+    juce::File documents() const { return home.documents(); }
+
+    /** A folder below the root (parents made). */
+    juce::File folder (const juce::String& relative) const
+    {
+        auto f = root().getChildFile (relative);
+        f.createDirectory();
+        return f;
+    }
+
+    /** A preset file below the root with some content (parents made). */
+    juce::File preset (const juce::String& relativeWithoutExtension, const juce::String& content = "preset") const
+    {
+        auto f = root().getChildFile (relativeWithoutExtension + PresetExtension);
+        f.getParentDirectory().createDirectory();
+        f.replaceWithText (content);
+        return f;
+    }
+
+    /** Any file at a path below the root. */
+    juce::File file (const juce::String& relative, const juce::String& content = "x") const
+    {
+        auto f = root().getChildFile (relative);
+        f.getParentDirectory().createDirectory();
+        f.replaceWithText (content);
+        return f;
+    }
+
+    statetest::ScopedHome home;
+};
+}
