@@ -2,6 +2,17 @@
 
 #include "presets/PresetPaths.h"
 
+bool copyFileChecked (const juce::File& source, const juce::File& target)
+{
+    const auto expected = source.getSize();
+
+    if (source.copyFileTo (target) && target.getSize() == expected)
+        return true;
+
+    target.deleteFile();
+    return false;
+}
+
 namespace
 {
 bool copyContents (const juce::File& source, const juce::File& target, const juce::File& allowedRoot)
@@ -23,7 +34,7 @@ bool copyContents (const juce::File& source, const juce::File& target, const juc
             if (resolved.isDirectory() || ! resolved.existsAsFile() || ! PresetPaths::isSameOrInside (resolved, allowedRoot))
                 continue;
 
-            if (! resolved.copyFileTo (destination))
+            if (! copyFileChecked (resolved, destination))
                 return false;
 
             continue;
@@ -37,7 +48,7 @@ bool copyContents (const juce::File& source, const juce::File& target, const juc
             continue;
         }
 
-        if (! file.copyFileTo (destination))
+        if (! copyFileChecked (file, destination))
             return false;
     }
 

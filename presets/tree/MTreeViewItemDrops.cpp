@@ -114,7 +114,7 @@ void MTreeViewItem::dropPresets (const juce::StringArray& paths, bool copy)
         const juce::File source (p);
         const auto target = folder.getChildFile (source.getFileName());
 
-        if (! juce::File::isAbsolutePath (p) || target.exists() || ! (copy ? source.copyFileTo (target) : source.moveFileTo (target)))
+        if (! juce::File::isAbsolutePath (p) || target.exists() || ! (copy ? copyFileChecked (source, target) : source.moveFileTo (target)))
             failed = true;
     }
 
@@ -153,7 +153,7 @@ void MTreeViewItem::filesDropped (const juce::StringArray& files, int)
         const juce::File source (p);
         const auto target = folder.getChildFile (source.getFileName());
 
-        if (source.isDirectory() || ! source.exists() || target.exists() || ! source.copyFileTo (target))
+        if (source.isDirectory() || ! source.exists() || target.exists() || ! copyFileChecked (source, target))
             failed = true;
     }
 
