@@ -35,6 +35,7 @@ build_deps=(
     libflac-dev libvorbis-dev libogg-dev zlib1g-dev libpng-dev libjpeg-dev
     xvfb xauth
     fonts-dejavu-core
+    python3-reportlab fonts-ipafont-gothic poppler-utils
     debian-archive-keyring
 )
 

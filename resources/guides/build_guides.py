@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""Builds the six user-guide PDFs (EN, DE, JA; each dark "_D" and print) with ReportLab.
+
+usage: build_guides.py --out DIR --font TTF --bold-font TTF --cjk-font TTF [--panel PNG] [--version V]
+
+The output is reproducible: the same inputs give the same bytes.
+"""
+
+import argparse
+import os
+import sys
+from xml.sax.saxutils import escape
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from reportlab import rl_config  # noqa: E402
+
+rl_config.invariant = 1  # no creation date or random id in the files
+
+from reportlab.lib import colors  # noqa: E402
+from reportlab.lib.enums import TA_CENTER  # noqa: E402
+from reportlab.lib.pagesizes import A4  # noqa: E402
+from reportlab.lib.styles import ParagraphStyle  # noqa: E402
+from reportlab.lib.units import mm  # noqa: E402
+from reportlab.pdfbase import pdfmetrics  # noqa: E402
+from reportlab.pdfbase.ttfonts import TTFont  # noqa: E402
+from reportlab.platypus import (Image, KeepTogether, ListFlowable, ListItem, Paragraph,  # noqa: E402
+                                SimpleDocTemplate, Spacer, Table, TableStyle)
+
+import guide_de  # noqa: E402
+import guide_en  # noqa: E402
+import guide_ja  # noqa: E402
+import guide_tables  # noqa: E402
+
+PRODUCT = "R958 Zerafine"
+
+THEMES = {
+    # suffix: page, text, muted text, accent, rule lines, table header fill
+    "_D": dict(page=colors.HexColor("#1b1c1f"), text=colors.HexColor("#e8e8e8"), muted=colors.HexColor("#a0a4ab"),
+               accent=colors.HexColor("#7fb2ff"), rule=colors.HexColor("#4a4d55"), header=colors.HexColor("#2b2e34")),
+    "": dict(page=colors.white, text=colors.HexColor("#1a1a1a"), muted=colors.HexColor("#555555"),
+             accent=colors.HexColor("#1f4e9a"), rule=colors.HexColor("#b0b0b0"), header=colors.HexColor("#e9edf3")),
+}
+
+
+def register_fonts(regular, bold, cjk):
+    pdfmetrics.registerFont(TTFont("GuideSans", regular))
+    pdfmetrics.registerFont(TTFont("GuideSans-Bold", bold))
+    pdfmetrics.registerFont(TTFont("GuideCJK", cjk))
+    pdfmetrics.registerFontFamily("GuideSans", normal="GuideSans", bold="GuideSans-Bold",
+                                  italic="GuideSans", boldItalic="GuideSans-Bold")
+    # The Japanese face has no bold cut: bold text uses the same face.
+    pdfmetrics.registerFontFamily("GuideCJK", normal="GuideCJK", bold="GuideCJK", italic="GuideCJK", boldItalic="GuideCJK")
+
+
+def make_styles(theme, cjk):
+    font = "GuideCJK" if cjk else "GuideSans"
+    bold = "GuideCJK" if cjk else "GuideSans-Bold"
+    wrap = "CJK" if cjk else None
+    base = dict(fontName=font, textColor=theme["text"], wordWrap=wrap)
+    return {
+        "title": ParagraphStyle("title", fontSize=30, leading=36, alignment=TA_CENTER, spaceAfter=4,
+                                **{**base, "fontName": bold}),
+        "subtitle": ParagraphStyle("subtitle", fontSize=16, leading=22, alignment=TA_CENTER, spaceAfter=2,
+                                   **{**base, "textColor": theme["accent"]}),
+        "version": ParagraphStyle("version", fontSize=9.5, leading=13, alignment=TA_CENTER, spaceAfter=10,
+                                  **{**base, "textColor": theme["muted"]}),
+        "h1": ParagraphStyle("h1", fontSize=15, leading=20, spaceBefore=12, spaceAfter=5,
+                             **{**base, "fontName": bold, "textColor": theme["accent"]}),
+        "h2": ParagraphStyle("h2", fontSize=11.5, leading=15, spaceBefore=8, spaceAfter=3, **{**base, "fontName": bold}),
+        "p": ParagraphStyle("p", fontSize=9.5, leading=14 if cjk else 13.2, spaceAfter=5, **base),
+        "term": ParagraphStyle("term", fontSize=9.5, leading=13, spaceAfter=1,
+                               **{**base, "fontName": bold, "textColor": theme["accent"]}),
+        "desc": ParagraphStyle("desc", fontSize=9.5, leading=14 if cjk else 13.2, leftIndent=10, spaceAfter=5, **base),
+        "caption": ParagraphStyle("caption", fontSize=8.5, leading=11, alignment=TA_CENTER, spaceAfter=8,
+                                  **{**base, "textColor": theme["muted"]}),
+        "cell": ParagraphStyle("cell", fontSize=8.5, leading=11.5, **base),
+        "cellhead": ParagraphStyle("cellhead", fontSize=8.5, leading=11.5, **{**base, "fontName": bold}),
+    }
+
+
+def paragraph(text, style):
+    return Paragraph(escape(text), style)
+
+
+def panel_flowables(panel, guide, styles, width):
+    if not panel or not os.path.isfile(panel):
+        return []
+    from reportlab.lib.utils import ImageReader
+    w, h = ImageReader(panel).getSize()
+    height = min(width * h / w, 132 * mm)
+    picture = Image(panel, width=height * w / h, height=height)
+    return [KeepTogether([picture, Spacer(1, 3), paragraph(guide.PANEL_CAPTION, styles["caption"])])]
+
+
+def steps_table(guide, styles, theme, width):
+    rows = [[paragraph(guide.STEP_TABLE_HEADERS[0], styles["cellhead"]), paragraph(guide.STEP_TABLE_HEADERS[1], styles["cellhead"])]]
+    rows.append([paragraph(guide.HIGH_PASS_NAME, styles["cell"]), paragraph(", ".join(guide_tables.HIGH_PASS_STEPS), styles["cell"])])
+    rows.append([paragraph(guide.LOW_PASS_NAME, styles["cell"]), paragraph(", ".join(guide_tables.LOW_PASS_STEPS), styles["cell"])])
+    for band, steps in guide_tables.BAND_STEPS:
+        rows.append([paragraph(band, styles["cell"]), paragraph(", ".join(guide_tables.hz(s) for s in steps), styles["cell"])])
+    table = Table(rows, colWidths=[0.22 * width, 0.78 * width])
+    table.setStyle(TableStyle([
+        ("BACKGROUND", (0, 0), (-1, 0), theme["header"]),
+        ("LINEBELOW", (0, 0), (-1, -1), 0.4, theme["rule"]),
+        ("VALIGN", (0, 0), (-1, -1), "TOP"),
+        ("TOPPADDING", (0, 0), (-1, -1), 3),
+        ("BOTTOMPADDING", (0, 0), (-1, -1), 3),
+    ]))
+    return [table, Spacer(1, 6)]
+
+
+def story_for(guide, styles, theme, panel, version, width):
+    story = [Spacer(1, 8 * mm),
+             paragraph(guide.TITLE, styles["title"]),
+             paragraph(guide.SUBTITLE, styles["subtitle"]),
+             paragraph(guide.VERSION_LINE.format(version=version), styles["version"])]
+
+    for kind, content in guide.BLOCKS:
+        if kind in ("h1", "h2", "p"):
+            story.append(paragraph(content, styles[kind]))
+        elif kind == "ul":
+            items = [ListItem(paragraph(text, styles["p"]), leftIndent=12, value="\u2022") for text in content]
+            story.append(ListFlowable(items, bulletType="bullet", start="\u2022", leftIndent=12,
+                                      bulletColor=theme["accent"], bulletFontName=styles["p"].fontName))
+        elif kind == "dl":
+            for term, text in content:
+                story.append(KeepTogether([paragraph(term, styles["term"]), paragraph(text, styles["desc"])]))
+        elif kind == "panel":
+            story.extend(panel_flowables(panel, guide, styles, width))
+        elif kind == "steps":
+            story.extend(steps_table(guide, styles, theme, width))
+        else:
+            raise ValueError("unknown block kind: " + kind)
+    return story
+
+
+def build_one(guide, suffix, out_dir, panel, version):
+    theme = THEMES[suffix]
+    cjk = guide.LANGUAGE == "ja"
+    styles = make_styles(theme, cjk)
+    path = os.path.join(out_dir, "%s User Guide-%s%s.pdf" % (PRODUCT, guide.LANGUAGE.upper(), suffix))
+    margin = 18 * mm
+
+    def decorate(canvas, doc):
+        canvas.saveState()
+        canvas.setFillColor(theme["page"])
+        canvas.rect(0, 0, A4[0], A4[1], stroke=0, fill=1)
+        canvas.setStrokeColor(theme["rule"])
+        canvas.setLineWidth(0.5)
+        canvas.line(margin, 12 * mm, A4[0] - margin, 12 * mm)
+        canvas.setFillColor(theme["muted"])
+        canvas.setFont(styles["p"].fontName, 8)
+        canvas.drawString(margin, 8 * mm, guide.FOOTER)
+        canvas.drawRightString(A4[0] - margin, 8 * mm, str(doc.page))
+        canvas.restoreState()
+
+    doc = SimpleDocTemplate(path, pagesize=A4, leftMargin=margin, rightMargin=margin, topMargin=16 * mm,
+                            bottomMargin=18 * mm, title="%s %s" % (PRODUCT, guide.SUBTITLE), author="Kestrine Tavrel",
+                            subject=guide.SUBTITLE, creator=PRODUCT, lang=guide.LANGUAGE)
+    doc.build(story_for(guide, styles, theme, panel, version, doc.width), onFirstPage=decorate, onLaterPages=decorate)
+    return path
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--font", required=True)
+    parser.add_argument("--bold-font", required=True)
+    parser.add_argument("--cjk-font", required=True)
+    parser.add_argument("--panel", default="")
+    parser.add_argument("--version", default="2.0.0")
+    args = parser.parse_args()
+
+    os.makedirs(args.out, exist_ok=True)
+    register_fonts(args.font, args.bold_font, args.cjk_font)
+
+    for guide in (guide_en, guide_de, guide_ja):
+        for suffix in ("_D", ""):
+            build_one(guide, suffix, args.out, args.panel, args.version)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,20 @@
+"""Numbers the guides print in every language: the stepped frequencies as the panel shows them."""
+
+HIGH_PASS_STEPS = ["OFF", "20", "30", "40", "50", "70", "80", "90", "125", "160", "190", "250", "400"]
+LOW_PASS_STEPS = ["800", "3.5K", "5K", "6K", "8K", "10K", "15K", "20K", "OFF"]
+
+# Band name -> panel frequencies of the stepped mode (Hz) and the continuous range.
+BAND_STEPS = [
+    ("LOW", [20, 30, 40, 50, 60, 70, 80, 100, 120, 150, 180, 200, 300, 400]),
+    ("LO-MID", [70, 80, 90, 125, 150, 180, 200, 240, 250, 290, 400, 500, 700, 1000]),
+    ("HI-MID", [800, 1000, 1500, 2000, 2500, 3000, 5000, 8000, 9500, 11500]),
+    ("HIGH", [2500, 4000, 5000, 6000, 7000, 9000, 12000, 15000, 18000]),
+]
+
+
+def hz(value):
+    """1500 -> "1.5k", 400 -> "400"."""
+    if value >= 1000:
+        text = ("%.1f" % (value / 1000.0)).rstrip("0").rstrip(".")
+        return text + "k"
+    return str(value)
