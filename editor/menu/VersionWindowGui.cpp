@@ -3,22 +3,13 @@
 #include "ExternalOpener.h"
 #include "MenuAddresses.h"
 
-#if __has_include("R958BinaryData.h")
- #include "R958BinaryData.h"
- #define R958_HAS_LOGO 1
-#else
- #define R958_HAS_LOGO 0
-#endif
+#include "R958BinaryData.h"
 
 namespace
 {
 juce::Image loadLogo()
 {
-   #if R958_HAS_LOGO
     return juce::ImageCache::getFromMemory (BinaryData::R958_logo_png, BinaryData::R958_logo_pngSize);
-   #else
-    return {};
-   #endif
 }
 
 const juce::String makerLegalName { "Kestrine Tavrel" };
