@@ -42,7 +42,8 @@ int PicturePreloader::preload (const juce::Array<const StylePictures::Picture*>&
     if (total == 0)
         return 1;
 
-    const auto cores = maxThreads > 0 ? maxThreads : juce::SystemStats::getNumCpus();
+    // Past about eight threads the decoders only compete for memory bandwidth (measured).
+    const auto cores = maxThreads > 0 ? maxThreads : juce::jmin (defaultMaxThreads, juce::SystemStats::getNumCpus());
     const auto helpers = juce::jlimit (0, total - 1, cores - 1);
 
     std::atomic<int> next { 0 };

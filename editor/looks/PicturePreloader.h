@@ -20,8 +20,11 @@ public:
     // (StylePictures::getDefaultEditorPictures).
     static void preloadDefaultEditorPictures();
 
+    static constexpr int defaultMaxThreads = 8;
+
     // Puts these pictures into the image cache using up to maxThreads threads (0: one per
-    // core), the calling one included. Returns how many had to be decoded.
+    // core, at most defaultMaxThreads), the calling one included. Returns how many had to
+    // be decoded.
     static int preload (const juce::Array<const StylePictures::Picture*>& pictures, int maxThreads = 0);
 
     // True when the image cache holds the picture already.
