@@ -1,0 +1,11 @@
+// The editor's hint line. For now nothing is drawn.
+#include "editor/PluginEditor.h"
+
+void PluginEditor::showHintFor (const juce::String& componentName)
+{
+    juce::ignoreUnused (componentName);
+}
+
+void PluginEditor::toggleTooltipPreference() {}
+
+void PluginEditor::paintOverChildren (juce::Graphics&) {}
