@@ -95,8 +95,8 @@ void PluginEditor::restoreWindowSize()
                                                      base, limits);
     setBounds (getX(), getY(), size.x, size.y);
 
-    if (auto* constrainer = getConstrainer())
-        constrainer->setFixedAspectRatio ((double) base / (double) EditorSizeModel::designHeight);
+    if (auto* sizeConstrainer = getConstrainer())
+        sizeConstrainer->setFixedAspectRatio ((double) base / (double) EditorSizeModel::designHeight);
 
     repaint();
 }

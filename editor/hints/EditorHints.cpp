@@ -1,10 +1,7 @@
 // The editor's hint line. For now nothing is drawn.
 #include "editor/PluginEditor.h"
 
-void PluginEditor::showHintFor (const juce::String& componentName)
-{
-    juce::ignoreUnused (componentName);
-}
+void PluginEditor::showHintFor (const juce::String&) {}
 
 void PluginEditor::toggleTooltipPreference() {}
 
