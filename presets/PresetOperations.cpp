@@ -13,6 +13,7 @@
 #if JUCE_LINUX || JUCE_BSD
  #include <cerrno>
  #include <fcntl.h>
+ #include <sys/stat.h>
 #endif
 
 juce::String sanitisePresetName (const juce::String& typedName)
@@ -316,6 +317,31 @@ bool PresetOperations::removeItem (const juce::File& item) const
         item.deleteFile();
 
     return ! existsOrIsLink (item);
+}
+
+juce::String PresetOperations::getIdentity (const juce::File& item)
+{
+   #if JUCE_LINUX
+    struct statx info {};
+
+    if (::statx (AT_FDCWD, item.getFullPathName().toRawUTF8(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME | STATX_CTIME, &info) != 0)
+        return {};
+
+    const bool hasBirth = (info.stx_mask & STATX_BTIME) != 0;
+
+    // Without a birth time a file's change time stands in (a folder's changes with its content).
+    const auto& time = hasBirth ? info.stx_btime : info.stx_ctime;
+    const bool useTime = hasBirth || ! S_ISDIR (info.stx_mode);
+
+    return juce::String ((juce::int64) info.stx_dev_major) + ":" + juce::String ((juce::int64) info.stx_dev_minor) + ":"
+         + juce::String ((juce::int64) info.stx_ino)
+         + (useTime ? ":" + juce::String ((juce::int64) time.tv_sec) + "." + juce::String ((juce::int64) time.tv_nsec) : juce::String());
+   #else
+    if (! item.exists())
+        return {};
+
+    return juce::String ((juce::int64) item.getFileIdentifier()) + ":" + juce::String (item.getCreationTime().toMilliseconds());
+   #endif
 }
 
 juce::File PresetOperations::createNewFolder (const juce::File& base) const

@@ -83,6 +83,10 @@ public:
     /** Creates the first free new folder in base (inside the root); an empty file on failure. */
     juce::File createNewFolder (const juce::File& base) const;
 
+    /** What tells this file or folder from one that later took its name: device, inode and
+        creation time (the inode alone is often reused at once). Empty when it does not exist. */
+    static juce::String getIdentity (const juce::File& item);
+
 private:
     juce::File resolvedRoot() const;
 

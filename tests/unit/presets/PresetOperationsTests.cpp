@@ -332,3 +332,27 @@ TEST_F (PresetFiles, CreatesNumberedNewFoldersInsideTheRootOnly)
     EXPECT_EQ (operations.createNewFolder (home.home()), juce::File());
     EXPECT_FALSE (home.home().getChildFile ("elsewhere/New Folder").exists());
 }
+
+TEST_F (PresetFiles, IdentityTellsAFileFromOneThatTookItsName)
+{
+    const auto bass = preset ("Bass.R958Preset");
+    const auto first = PresetOperations::getIdentity (bass);
+    ASSERT_TRUE (first.isNotEmpty());
+    EXPECT_EQ (PresetOperations::getIdentity (bass), first);
+
+    bass.moveFileTo (file ("Moved.R958Preset"));
+    EXPECT_EQ (PresetOperations::getIdentity (file ("Moved.R958Preset")), first) << "the same file under another name";
+    EXPECT_EQ (PresetOperations::getIdentity (bass), juce::String());
+
+    for (int i = 0; i < 5; ++i)
+    {
+        file ("Moved.R958Preset").deleteFile();
+        preset ("Moved.R958Preset");
+        EXPECT_NE (PresetOperations::getIdentity (file ("Moved.R958Preset")), first) << i;
+    }
+
+    file ("Pads").createDirectory();
+    const auto folder = PresetOperations::getIdentity (file ("Pads"));
+    preset ("Pads/Warm.R958Preset");
+    EXPECT_EQ (PresetOperations::getIdentity (file ("Pads")), folder) << "new content keeps the folder the same";
+}
