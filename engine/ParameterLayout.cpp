@@ -1,6 +1,7 @@
 #include "ParameterLayout.h"
 
 #include "PluginProcessor.h"
+#include "SwitchValue.h"
 
 namespace ParameterText
 {
@@ -68,7 +69,7 @@ juce::String frequencyText (float v)
 
 juce::String bandGainText (float v, float stepSwitchValue)
 {
-    return juce::String (nearZero ((double) v), stepSwitchValue == 0.0f ? 2 : 1);
+    return juce::String (nearZero ((double) v), isSwitchOn (stepSwitchValue) ? 1 : 2);
 }
 
 double parseFrequencyText (const juce::String& text)
@@ -119,10 +120,10 @@ void addBoolParameter (PluginProcessor& processor, juce::AudioProcessorValueTree
 
     auto attributes = juce::AudioParameterBoolAttributes()
                           .withStringFromValueFunction ([toText] (bool on, int maxLength) { return toText (on ? 1.0f : 0.0f, maxLength); })
-                          .withValueFromStringFunction ([fromText] (const juce::String& text) { return fromText (text) != 0.0f; });
+                          .withValueFromStringFunction ([fromText] (const juce::String& text) { return ! juce::exactlyEqual (fromText (text), 0.0f); });
 
     layout.add (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { id, 1 }, name,
-                                                            defaultSource.load() != 0.0f, attributes));
+                                                            isSwitchOn (defaultSource.load()), attributes));
 }
 
 void addFloatParameter (PluginProcessor& processor, juce::AudioProcessorValueTreeState::ParameterLayout& layout,
@@ -165,7 +166,11 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout (Plugi
     const ValueToText highPassLabel = [] (float v, int) { return StepTables::HighPassStepLabels[(int) v]; };
     const ValueToText lowPassLabel = [] (float v, int) { return StepTables::LowPassStepLabels[(int) v]; };
     const ValueToText decibels = [] (float v, int) { return juce::String (nearZero ((double) v), 1) + "dB"; };
-    const ValueToText shape = [] (float v, int) { return juce::String (v == 0.0f ? "Punchx1" : v == 1.0f ? "Punchx2" : "Peak"); };
+    const ValueToText shape = [] (float v, int)
+    {
+        const auto i = juce::roundToInt (v);
+        return juce::String (i == 0 ? "Punchx1" : i == 1 ? "Punchx2" : "Peak");
+    };
     const ValueToText shelfGain = [] (float v, int) { return juce::String (nearZero ((double) (v * 100.0f)), 2); };
     const ValueToText mixText = [] (float v, int) { return juce::String ((double) v, 0) + "%D"; };
     const ValueToText position = [] (float v, int) { return juce::String (v > 0.5f ? "Post Hammer" : "Pre Hammer"); };

@@ -3,6 +3,7 @@
 #include "editor/PluginEditor.h"
 
 #include "ParameterLayout.h"
+#include "SwitchValue.h"
 
 namespace
 {
@@ -193,13 +194,13 @@ void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Midi
 
 void PluginProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    if (buffer.getNumSamples() > 0 && mainChain.oversampling.load() != 0.0f)
+    if (buffer.getNumSamples() > 0 && isSwitchOn (mainChain.oversampling.load()))
         forEachPiece (buffer, [this] (auto& piece) { mainChain.processBypassDelay (piece); });
 }
 
 void PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    if (buffer.getNumSamples() > 0 && mainChain.oversampling.load() != 0.0f)
+    if (buffer.getNumSamples() > 0 && isSwitchOn (mainChain.oversampling.load()))
         runThroughDoubleCopy (buffer, [this] (auto& copy) { mainChain.processBypassDelay (copy); });
 }
 

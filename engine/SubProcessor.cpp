@@ -1,4 +1,5 @@
 #include "SubProcessor.h"
+#include "SwitchValue.h"
 
 #include "dsp/CutoffLimit.h"
 #include "dsp/RandomSpread.h"
@@ -257,7 +258,7 @@ void SubProcessor::updateOversamplingAndLatency()
 void SubProcessor::computeOversamplingAndLatency()
 {
     const double rate = sampleRateRegistry != nullptr ? sampleRateRegistry->getSampleRate() : spec.sampleRate;
-    const bool osOn = oversampling.load() != 0.0f;
+    const bool osOn = isSwitchOn (oversampling.load());
 
     int index = 0;
 
@@ -270,7 +271,7 @@ void SubProcessor::computeOversamplingAndLatency()
 
     if (osOn)
     {
-        if (hammerOn.load() != 0.0f)
+        if (isSwitchOn (hammerOn.load()))
             latency = hammerLatency[(size_t) index];
 
         if (flag (voicingFlag) || flag (tremorFlag))
@@ -311,7 +312,7 @@ void SubProcessor::recomputeBandFrequency (int b)
 {
     const auto i = (size_t) b;
     const float value = bandFrequency[i].load();
-    bands[i].frequency = bandStepped[i].load() != 0.0f
+    bands[i].frequency = isSwitchOn (bandStepped[i].load())
                              ? snapToStepFrequency (StepTables::BandStepFrequencies[b], value)
                              : value;
 }
@@ -382,8 +383,8 @@ void SubProcessor::applyPendingSettings()
         }
 
         if ((bits & (pendingBandShape << b)) != 0) { band.setShape ((int) bandShape[(size_t) b].load()); recompute = true; }
-        if ((bits & (pendingBandOn << b)) != 0)      band.switchedOff = bandOn[(size_t) b].load() == 0.0f;
-        if ((bits & pendingDualMono) != 0)           band.dualMono = dualMono.load() != 0.0f;
+        if ((bits & (pendingBandOn << b)) != 0)      band.switchedOff = ! isSwitchOn (bandOn[(size_t) b].load());
+        if ((bits & pendingDualMono) != 0)           band.dualMono = isSwitchOn (dualMono.load());
 
         if (recompute)
             band.recompute();
@@ -414,7 +415,7 @@ void SubProcessor::applyPendingSettings()
         }
     }
 
-    const bool hammerNowOn = hammerOn.load() != 0.0f;
+    const bool hammerNowOn = isSwitchOn (hammerOn.load());
 
     if (hammerNowOn && ! hammerWasOn)
         hammerOversamplers[(size_t) activeOversamplingIndex]->reset(); // no stale tail from its last use
@@ -534,7 +535,7 @@ void SubProcessor::process (juce::AudioBuffer<double>& buffer)
 
     bypassDelay.process (delayed);
 
-    if (bypass.load() != 0.0f)
+    if (isSwitchOn (bypass.load()))
     {
         for (int ch = 0; ch < channels; ++ch)
             buffer.copyFrom (ch, 0, delayed, ch, 0, total);
@@ -546,7 +547,7 @@ void SubProcessor::process (juce::AudioBuffer<double>& buffer)
 
 void SubProcessor::processHighPassSection (juce::AudioBuffer<double>& work)
 {
-    if (highPassOn.load() != 0.0f && (int) highPassStep.load() != 0 && flag (highPassFlag))
+    if (isSwitchOn (highPassOn.load()) && (int) highPassStep.load() != 0 && flag (highPassFlag))
         processSvf (*highPassFilter, work, (int) spec.numChannels);
 
     dcHighPass.process (work);
@@ -579,7 +580,7 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
 {
     const int n = work.getNumSamples();
     const int channels = juce::jmin (work.getNumChannels(), dryCopy.getNumChannels());
-    const bool osOn = oversampling.load() != 0.0f;
+    const bool osOn = isSwitchOn (oversampling.load());
     const int preparedChannels = (int) spec.numChannels;
 
     juce::AudioBuffer<double> dry (dryCopy.getArrayOfWritePointers(), channels, 0, n);
@@ -627,18 +628,19 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
 
     parallelSaturation.process (work);
 
-    if (lowShelfOn.load() != 0.0f && flag (lowShelfFrequencyFlag) && flag (lowShelfGainFlag))
+    if (isSwitchOn (lowShelfOn.load()) && flag (lowShelfFrequencyFlag) && flag (lowShelfGainFlag))
         lowShelf.processBlock (work);
 
-    if (highShelfOn.load() != 0.0f && flag (highShelfFrequencyFlag) && flag (highShelfGainFlag))
+    if (isSwitchOn (highShelfOn.load()) && flag (highShelfFrequencyFlag) && flag (highShelfGainFlag))
         highShelf.processBlock (work);
 
-    if (lowPassOn.load() != 0.0f && (int) lowPassStep.load() < StepTables::LowPassStepFrequencies.size() - 1 && flag (lowPassFlag))
+    if (isSwitchOn (lowPassOn.load()) && (int) lowPassStep.load() < StepTables::LowPassStepFrequencies.size() - 1 && flag (lowPassFlag))
         processSvf (*lowPassFilter, work, preparedChannels);
 
-    const float position = highPassPosition.load();
+    // HPF Pos: off runs the high-pass ahead of the Hammer, on after it; exactly one of the two.
+    const bool highPassAfterHammer = isSwitchOn (highPassPosition.load());
 
-    if (position == 0.0f)
+    if (! highPassAfterHammer)
         processHighPassSection (work);
 
     if (spec.sampleRate > 48000.0)
@@ -646,7 +648,7 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
 
     work.applyGain (decibelsToGain (mainOut.load()));
 
-    if (hammerOn.load() != 0.0f)
+    if (isSwitchOn (hammerOn.load()))
     {
         transformerBell.processBlock (work);
         transformerHighPass.processBlock (work);
@@ -677,7 +679,7 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
             driveDownRamp->process (work);
     }
 
-    if (position == 1.0f)
+    if (highPassAfterHammer)
         processHighPassSection (work);
 
     if (isMainChain && flag (mixFlag))
@@ -690,7 +692,7 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
 
     work.applyGain (decibelsToGain (trim.load()));
 
-    if (polarity.load() != 0.0f)
+    if (isSwitchOn (polarity.load()))
         work.applyGain (-1.0);
 }
 

@@ -1,6 +1,7 @@
 #include "HintPreference.h"
 
 #include "editor/menu/GlobalSwitchPreference.h"
+#include "engine/SwitchValue.h"
 
 #include <atomic>
 
@@ -18,7 +19,7 @@ float exchangeEnabledFlag (float newValue) noexcept
 
 bool isEnabled() noexcept
 {
-    return enabledFlag.load() != 0.0f;
+    return isSwitchOn (enabledFlag.load());
 }
 
 int readStored (const PluginProcessor& processor)
