@@ -98,6 +98,18 @@ void BM_PreloadDefaultEditorPictures (benchmark::State& state)
     decodeInParallel (state, StylePictures::getDefaultEditorPictures());
 }
 
+// The first editor of a fresh process: nothing decoded yet and no memory the allocator could
+// reuse. Meaningful only as the first benchmark of its process, so run it alone:
+//   r958_benchmarks --benchmark_filter=FirstInProcess
+void BM_PreloadDefaultEditorPicturesFirstInProcess (benchmark::State& state)
+{
+    for (auto _ : state)
+        PicturePreloader::preloadDefaultEditorPictures();
+
+    reportSizes (state, StylePictures::getDefaultEditorPictures());
+    juce::ImageCache::releaseUnusedImages();
+}
+
 // A second editor while the first still holds the pictures: nothing to decode.
 void BM_PreloadDefaultEditorPicturesWarm (benchmark::State& state)
 {
@@ -120,4 +132,5 @@ BENCHMARK (BM_DecodeDefaultEditorPicturesSerially)->Unit (benchmark::kMillisecon
 BENCHMARK (BM_PreloadAllPictures)->Arg (0)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
 BENCHMARK (BM_PreloadDefaultEditorPictures)->Arg (0)->Arg (15)->Arg (4)->Arg (2)
     ->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
+BENCHMARK (BM_PreloadDefaultEditorPicturesFirstInProcess)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (1);
 BENCHMARK (BM_PreloadDefaultEditorPicturesWarm)->Unit (benchmark::kMicrosecond)->UseRealTime();
