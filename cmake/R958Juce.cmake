@@ -25,6 +25,10 @@ foreach(_r958_path IN ITEMS "${R958_JUCE_CMAKE_DIR}/JUCEUtils.cmake" "${JUCE_MOD
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_r958_stamp}")
 
+# Single-precision steps must round as written on every compiler and target: no fused
+# multiply-adds behind the code's back. Everything built after this point gets it.
+add_compile_options(-ffp-contract=off)
+
 # The package's JUCEConfig.cmake is not used: it points at /usr and imports
 # prebuilt helpers that need a newer glibc. The manifest helper is built from source.
 include("${R958_JUCE_CMAKE_DIR}/JUCEModuleSupport.cmake")

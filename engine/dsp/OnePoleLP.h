@@ -19,6 +19,23 @@ public:
         return state;
     }
 
+    /** processSample on each input in turn, handing each result to use (index, result) as it comes,
+        with the state kept in a register meanwhile. */
+    template <typename Use>
+    void processBlock (const float* in, int n, Use&& use) noexcept
+    {
+        const auto b = 1.0 - a;
+        auto s = state;
+
+        for (int i = 0; i < n; ++i)
+        {
+            s = b * (double) in[i] + a * s;
+            use (i, s);
+        }
+
+        state = s;
+    }
+
     double getCoefficient() const noexcept { return a; }
     double getState() const noexcept       { return state; }
 

@@ -1,5 +1,8 @@
 #include "R_317.h"
 
+#include <algorithm>
+#include <limits>
+
 #if defined (__SSE2__)
  #include <immintrin.h>
 #endif
@@ -81,6 +84,13 @@ void R_317::processBlock (double* samples, int n, int channel) noexcept
         return;
 
     const auto ch = (size_t) channel;
+
+    if (mode == nestedSine)
+    {
+        processSineBlock (samples, n, ch);
+        return;
+    }
+
     auto& levelSmoother = levelSmoothers[ch];
     int i = 0;
 
@@ -100,12 +110,6 @@ void R_317::processBlock (double* samples, int n, int channel) noexcept
     auto* x = samples + i;
     const int count = n - i;
 
-    if (mode == nestedSine)
-    {
-        for (int k = 0; k < count; ++k)
-            x[k] = keep * x[k] + sineShaper ((float) (wide * x[k]), ch);
-    }
-    else
     {
         const auto outputGain = (double) SoftClipOutputGain;
         int k = 0;
@@ -141,6 +145,44 @@ void R_317::processBlock (double* samples, int n, int channel) noexcept
 
         for (; k < count; ++k)
             x[k] = keep * x[k] + (double) softClip ((float) (wide * x[k]));
+    }
+}
+
+void R_317::processSineBlock (double* samples, int n, size_t channel) noexcept
+{
+    // The same steps as processSample, a run at a time: the levels, the shaper inputs, their
+    // sines several at once, the DC blocker's recursion, then the blend.
+    constexpr int runLength = 32;
+    const auto kernel = sinekernels::active();
+    const auto outputGain = (double) SineShaperOutputGain;
+    auto& levelSmoother = levelSmoothers[channel];
+    auto& blocker = dcBlockers[channel];
+    float levels[runLength], u[runLength], e[runLength];
+
+    for (int start = 0; start < n; start += runLength)
+    {
+        const int length = juce::jmin (runLength, n - start);
+        auto* x = samples + start;
+
+        if (levelSmoother.isSmoothing())
+            for (int k = 0; k < length; ++k)
+                levels[k] = (float) levelSmoother.getNextValue();
+        else
+            std::fill (levels, levels + length, (float) levelSmoother.getTargetValue());
+
+        for (int k = 0; k < length; ++k)
+            u[k] = (float) ((double) levels[k] * x[k]);
+
+        sinekernels::nestedSineCores (kernel, u, e, length);
+
+        // The kernels hand a NaN shaper value over as the default NaN, so the blocker's state keeps
+        // that one NaN; a NaN result of the blend leaves as it too. Otherwise the operand order the
+        // compiler picked for a sum of two NaNs would show, and differ between code paths.
+        blocker.processBlock (e, length, [&] (int k, double s)
+        {
+            const auto y = (1.0 - (double) levels[k]) * x[k] + ((double) e[k] - s) * outputGain;
+            x[k] = std::isnan (y) ? std::numeric_limits<double>::quiet_NaN() : y;
+        });
     }
 }
 

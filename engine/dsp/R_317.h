@@ -2,6 +2,7 @@
 
 #include "OnePoleLP.h"
 #include "SampleRateRegistry.h"
+#include "SineKernels.h"
 
 #include "engine/Identifiers.h"
 
@@ -51,6 +52,13 @@ public:
             return;
 
         const auto ch = (size_t) channel;
+
+        if (mode == nestedSine)
+        {
+            processSineBlock (&sample, 1, ch);
+            return;
+        }
+
         auto& levelSmoother = levelSmoothers[ch];
 
         // At a resting level of 0 the soft clip adds exactly 0 (the sine shaper's blocker still runs).
@@ -59,8 +67,7 @@ public:
 
         const auto L = (float) levelSmoother.getNextValue();
         const auto u = (float) ((double) L * sample);
-        const auto shaped = mode == nestedSine ? sineShaper (u, ch) : (double) softClip (u);
-        sample = (1.0 - (double) L) * sample + shaped;
+        sample = (1.0 - (double) L) * sample + (double) softClip (u);
     }
 
     /** The same as processSample on each of the n samples in turn. */
@@ -84,35 +91,15 @@ public:
         return (float) ((double) b * (double) SoftClipOutputGain);
     }
 
-    /** The nested sine shaper before its DC blocker; about -0.259 for u = 0. */
+    /** The nested sine shaper before its DC blocker, with the C library's sinf; about -0.259 for
+        u = 0. The elements themselves take their sines from sinekernels::active(). */
     static float nestedSineCore (float u) noexcept
     {
-        const auto b = std::sin (u);
-        const auto c = std::sin (addEighthPower (b) - 0.1f);
-        const auto c2 = c * c;
-        const auto d = std::sin (std::abs (c2 * c2) + c - 0.1f);
-        return std::abs (d * d) + d - 0.1f;
+        return sinekernels::nestedSineCore (sinekernels::Kernel::libm, u);
     }
 
 private:
-    /** |b^8| + b. Below 2^-15, b^8 lies far under half a unit of b and the sum is b itself (with
-        -0 turned to +0, as the sum does); skipping the products there avoids slow subnormal
-        arithmetic when nothing flushes subnormals to zero. */
-    static float addEighthPower (float b) noexcept
-    {
-        if (std::abs (b) < 0x1p-15f)
-            return b + 0.0f;
-
-        const auto b2 = b * b, b4 = b2 * b2;
-        return std::abs (b4 * b4) + b;
-    }
-
-    double sineShaper (float u, size_t channel) noexcept
-    {
-        const auto e = (double) nestedSineCore (u);
-        const auto s = dcBlockers[channel].processSample (e);
-        return (e - s) * (double) SineShaperOutputGain;
-    }
+    void processSineBlock (double* samples, int n, size_t channel) noexcept;
 
     float level = 0.5f;
     std::array<juce::LinearSmoothedValue<double>, 2> levelSmoothers;

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "engine/dsp/SineKernels.h"
+
+#include <juce_core/juce_core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <thread>
+#include <vector>
+
+using sinekernels::Kernel;
+
+namespace
+{
+    std::vector<Kernel> polynomialKernels()
+    {
+        std::vector<Kernel> kernels;
+
+        for (auto k : { Kernel::scalar, Kernel::sse2, Kernel::avx2 })
+            if (sinekernels::isAvailable (k))
+                kernels.push_back (k);
+
+        return kernels;
+    }
+
+    const char* nameOf (Kernel k)
+    {
+        switch (k)
+        {
+            case Kernel::libm:   return "libm";
+            case Kernel::scalar: return "scalar";
+            case Kernel::sse2:   return "sse2";
+            case Kernel::avx2:   return "avx2";
+        }
+        return "?";
+    }
+
+    /** Floats in order as integers, -0 and +0 both 0, so that a difference counts ulps. */
+    std::int64_t orderedBits (float x)
+    {
+        const auto bits = std::bit_cast<std::uint32_t> (x);
+        const auto magnitude = (std::int64_t) (bits & 0x7fffffffu);
+        return (bits & 0x80000000u) != 0 ? -magnitude : magnitude;
+    }
+
+    struct UlpTally
+    {
+        std::int64_t worst = 0;
+        std::uint64_t differing = 0, checked = 0;
+        float worstArgument = 0.0f;
+    };
+}
+
+// Every float of magnitude up to the polynomial's limit, both signs, through every vector kernel,
+// against the C library: no result may lie more than 1 ulp away.
+TEST (SineKernel, EveryFloatWithinTheLimitIsWithinOneUlpOfSinf)
+{
+    const auto limitBits = std::bit_cast<std::uint32_t> (sinekernels::polynomialLimit);
+    const auto kernels = polynomialKernels();
+    const unsigned numThreads = std::clamp (std::thread::hardware_concurrency(), 1u, 8u);
+
+    std::vector<UlpTally> tallies (numThreads * kernels.size());
+    std::atomic<std::uint32_t> nextStart { 0 };
+    constexpr std::uint32_t slice = 1u << 20;
+    constexpr int batch = 1024;
+
+    auto work = [&] (unsigned thread)
+    {
+        std::vector<float> in (batch * 2), reference (batch * 2), out (batch * 2);
+
+        for (;;)
+        {
+            const auto start = nextStart.fetch_add (slice);
+
+            if (start > limitBits)
+                break;
+
+            const auto end = std::min<std::uint64_t> ((std::uint64_t) start + slice, (std::uint64_t) limitBits + 1);
+
+            for (std::uint64_t first = start; first < end; first += batch)
+            {
+                const int n = (int) std::min<std::uint64_t> (batch, end - first);
+
+                for (int i = 0; i < n; ++i)
+                {
+                    in[(size_t) (2 * i)] = std::bit_cast<float> ((std::uint32_t) (first + (std::uint64_t) i));
+                    in[(size_t) (2 * i + 1)] = std::bit_cast<float> ((std::uint32_t) (first + (std::uint64_t) i) | 0x80000000u);
+                }
+
+                for (int i = 0; i < 2 * n; ++i)
+                    reference[(size_t) i] = std::sin (in[(size_t) i]);
+
+                for (size_t k = 0; k < kernels.size(); ++k)
+                {
+                    sinekernels::sines (kernels[k], in.data(), out.data(), 2 * n);
+                    auto& tally = tallies[thread * kernels.size() + k];
+
+                    for (int i = 0; i < 2 * n; ++i)
+                    {
+                        const auto distance = std::abs (orderedBits (out[(size_t) i]) - orderedBits (reference[(size_t) i]));
+                        tally.checked++;
+
+                        if (distance != 0)
+                            tally.differing++;
+
+                        if (distance > tally.worst)
+                        {
+                            tally.worst = distance;
+                            tally.worstArgument = in[(size_t) i];
+                        }
+                    }
+                }
+            }
+        }
+    };
+
+    std::vector<std::thread> threads;
+
+    for (unsigned t = 0; t < numThreads; ++t)
+        threads.emplace_back (work, t);
+
+    for (auto& t : threads)
+        t.join();
+
+    for (size_t k = 0; k < kernels.size(); ++k)
+    {
+        UlpTally total;
+
+        for (unsigned t = 0; t < numThreads; ++t)
+        {
+            const auto& tally = tallies[t * kernels.size() + k];
+            total.checked += tally.checked;
+            total.differing += tally.differing;
+
+            if (tally.worst > total.worst)
+            {
+                total.worst = tally.worst;
+                total.worstArgument = tally.worstArgument;
+            }
+        }
+
+        EXPECT_EQ (total.checked, 2ull * ((std::uint64_t) limitBits + 1)) << nameOf (kernels[k]);
+        EXPECT_LE (total.worst, 1) << nameOf (kernels[k]) << ": worst at " << total.worstArgument;
+        std::printf ("%s: %llu floats, %llu differ from sinf by 1 ulp, worst %lld ulp\n", nameOf (kernels[k]),
+                     (unsigned long long) total.checked, (unsigned long long) total.differing, (long long) total.worst);
+    }
+}
+
+// Beyond the limit, and for infinities and NaN, the kernels hand over to sinf.
+TEST (SineKernel, BeyondTheLimitEveryKernelIsSinfItself)
+{
+    std::vector<float> in { std::nextafter (sinekernels::polynomialLimit, 1.0e9f), 200.0f, -129.0f, 1.0e6f, -3.0e7f, 1.0e30f,
+                            std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() };
+    juce::Random random (3);
+
+    for (int i = 0; i < 5000; ++i)
+        in.push_back ((float) ((random.nextBool() ? 1.0 : -1.0) * std::exp2 (7.0 + 120.0 * random.nextDouble())));
+
+    for (const auto kernel : polynomialKernels())
+    {
+        std::vector<float> out (in.size());
+        sinekernels::sines (kernel, in.data(), out.data(), (int) in.size());
+
+        for (size_t i = 0; i < in.size(); ++i)
+            if (std::abs (in[i]) > sinekernels::polynomialLimit)
+                ASSERT_EQ (std::bit_cast<std::uint32_t> (out[i]), std::bit_cast<std::uint32_t> (std::sin (in[i]))) << nameOf (kernel) << " " << in[i];
+    }
+
+    const float nan[] { std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN() };
+
+    for (const auto kernel : polynomialKernels())
+    {
+        float out[8];
+        const float x[8] { nan[0], 1.0f, nan[1], 2.0f, 0.5f, nan[0], -1.0f, 3.0f };
+        sinekernels::sines (kernel, x, out, 8);
+
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ (std::isnan (out[i]), std::isnan (x[i])) << nameOf (kernel) << " lane " << i;
+    }
+}
+
+// Vector lanes, run tails and lanes that fall back give the bits of the scalar polynomial, for the
+// sines and for the whole nested shaper core, whatever the length and the mix of arguments.
+TEST (SineKernel, VectorKernelsGiveTheScalarBitsInEveryLaneAndTail)
+{
+    juce::Random random (9);
+    std::vector<float> u;
+
+    for (int i = 0; i < 20000; ++i)
+    {
+        const auto kind = random.nextInt (10);
+        const double magnitude = kind < 6 ? 4.0 * random.nextDouble()
+                               : kind < 8 ? std::exp2 (-140.0 + 140.0 * random.nextDouble())
+                                          : 300.0 * random.nextDouble();
+        u.push_back ((float) (random.nextBool() ? magnitude : -magnitude));
+    }
+
+    for (const float special : { 0.0f, -0.0f, 1.0e-45f, -1.0e-45f, 0x1p-15f, -0x1p-15f, std::numeric_limits<float>::quiet_NaN(),
+                                 std::numeric_limits<float>::infinity(), 128.0f, -128.0f, 128.00002f })
+        u.insert (u.begin() + random.nextInt ((int) u.size()), special);
+
+    for (const auto kernel : polynomialKernels())
+    {
+        for (const int length : { 1, 3, 4, 7, 8, 13, 32, (int) u.size() })
+        {
+            std::vector<float> sines (u.size()), cores (u.size());
+
+            for (size_t start = 0; start < u.size(); start += (size_t) length)
+            {
+                const int n = (int) std::min (u.size() - start, (size_t) length);
+                sinekernels::sines (kernel, u.data() + start, sines.data() + start, n);
+                sinekernels::nestedSineCores (kernel, u.data() + start, cores.data() + start, n);
+            }
+
+            for (size_t i = 0; i < u.size(); ++i)
+            {
+                const auto expectedSine = sinekernels::sine (u[i]);
+                const auto expectedCore = sinekernels::nestedSineCore (Kernel::scalar, u[i]);
+
+                if (std::isnan (expectedCore))
+                {
+                    ASSERT_TRUE (std::isnan (cores[i])) << nameOf (kernel) << " " << u[i];
+                    continue;
+                }
+
+                ASSERT_EQ (std::bit_cast<std::uint32_t> (sines[i]), std::bit_cast<std::uint32_t> (expectedSine)) << nameOf (kernel) << " " << u[i];
+                ASSERT_EQ (std::bit_cast<std::uint32_t> (cores[i]), std::bit_cast<std::uint32_t> (expectedCore)) << nameOf (kernel) << " " << u[i];
+            }
+        }
+    }
+
+    // The libm kernel is the C library's sinf, sample by sample.
+    std::vector<float> out (u.size());
+    sinekernels::sines (Kernel::libm, u.data(), out.data(), (int) u.size());
+
+    for (size_t i = 0; i < u.size(); ++i)
+        if (! std::isnan (u[i]))
+            ASSERT_EQ (std::bit_cast<std::uint32_t> (out[i]), std::bit_cast<std::uint32_t> (std::sin (u[i]))) << u[i];
+}
+
+TEST (SineKernel, TheFastestAvailableKernelIsTheDefault)
+{
+    EXPECT_TRUE (sinekernels::isAvailable (sinekernels::fastest()));
+    EXPECT_EQ (sinekernels::active(), sinekernels::fastest());
+
+    sinekernels::setActive (Kernel::libm);
+    EXPECT_EQ (sinekernels::active(), Kernel::libm);
+    sinekernels::setActive (sinekernels::fastest());
+    EXPECT_EQ (sinekernels::active(), sinekernels::fastest());
+}
