@@ -494,3 +494,62 @@ TEST (MTreeViewItemDrops, ImportingCopiesWhatIsFreeSelectsTheFolderAndAlertsOnce
     t.importOn (*t.find (dst), { files[0], presets.file ("x.txt").getFullPathName() });
     EXPECT_EQ (alerts.alerts.size(), 1);
 }
+
+TEST (MTreeViewItem, DoubleClickTogglesAFolderWithSubFoldersOnly)
+{
+    PresetsFolder presets;
+    const auto a = presets.folder ("a/b");
+    const auto leaf = presets.folder ("c");
+    BrowserTree t (presets.root());
+    auto* node = t.find (a.getParentDirectory());
+    ASSERT_TRUE (node->isOpen());
+
+    node->itemDoubleClicked ({ juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                               &t.tree, &t.tree, juce::Time(), {}, juce::Time(), 2, false });
+    EXPECT_FALSE (node->isOpen());
+
+    auto* leafNode = t.find (leaf);
+    const auto wasOpen = leafNode->isOpen();
+    leafNode->itemDoubleClicked ({ juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                   &t.tree, &t.tree, juce::Time(), {}, juce::Time(), 2, false });
+    EXPECT_EQ (leafNode->isOpen(), wasOpen);
+}
+
+TEST (MTreeViewItem, ARefreshWhoseViewIsGoneDoesNothing)
+{
+    PresetsFolder presets;
+    const auto a = presets.folder ("a");
+    auto t = std::make_unique<BrowserTree> (presets.root());
+    MTreeViewItem::refreshTreeAsync (*t->find (a), a.getFullPathName());
+    t.reset();
+    pumpMessages();   // must not touch the deleted view or nodes
+    SUCCEED();
+}
+
+TEST (MTreeViewItem, FavoritesRowIsYellowTextAndTheSuperRootDrawsNothing)
+{
+    PresetsFolder presets;
+    BrowserTree t (presets.root());
+
+    auto countYellow = [] (MTreeViewItem& node)
+    {
+        juce::Image image (juce::Image::ARGB, 148, 20, true);
+        {
+            juce::Graphics g (image);
+            node.paintItem (g, 148, 20);
+        }
+
+        int yellow = 0;
+
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 148; ++x)
+                if (auto c = image.getPixelAt (x, y); c.getAlpha() > 200 && c.getRed() > 200 && c.getGreen() > 200 && c.getBlue() < 60)
+                    ++yellow;
+
+        return yellow;
+    };
+
+    EXPECT_GT (countYellow (*t.favourites), 20);
+    EXPECT_EQ (countYellow (*t.presetsRoot), 0);
+    EXPECT_EQ (countYellow (*t.superRoot), 0);
+}
