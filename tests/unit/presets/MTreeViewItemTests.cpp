@@ -83,17 +83,19 @@ struct BrowserTree
 
     MTreeViewItem* find (const juce::File& folder) const { return findIn (*superRoot, folder); }
 
-    /** A drop through the view at the middle of the node's row. */
-    void dropOn (MTreeViewItem& node, const juce::var& description)
+    /** A drop through the view at the middle of a folder's row, after pending refreshes. */
+    void dropOn (const juce::File& folder, const juce::var& description)
     {
         pumpMessages();
+        auto& node = *find (folder);
         const auto pos = node.getItemPosition (true);
         tree.itemDropped ({ description, &tree, { pos.getX() + 10, pos.getY() + node.itemHeight / 2 } });
     }
 
-    void importOn (MTreeViewItem& node, const juce::StringArray& files)
+    void importOn (const juce::File& folder, const juce::StringArray& files)
     {
         pumpMessages();
+        auto& node = *find (folder);
         const auto pos = node.getItemPosition (true);
         tree.filesDropped (files, pos.getX() + 10, pos.getY() + node.itemHeight / 2);
     }
@@ -310,7 +312,7 @@ TEST (MTreeViewItemDrops, MovingAFolderRefreshesOnceSelectsTheTargetAndKeepsClos
     const auto layoutsBefore = t.parent.layouts;
 
     ScopedShift move (false);
-    t.dropOn (*t.find (dst.getParentDirectory()), DragDescription::makeFolderDescription (src));
+    t.dropOn (dst.getParentDirectory(), DragDescription::makeFolderDescription (src));
 
     EXPECT_FALSE (src.exists());
     EXPECT_TRUE (presets.root().getChildFile ("dst/src/one" + PresetExtension).existsAsFile());
@@ -339,7 +341,7 @@ TEST (MTreeViewItemDrops, ShiftCopiesAFolderAndANameClashStopsWithItsAlert)
 
     {
         ScopedShift copy (true);
-        t.dropOn (*t.find (dst), DragDescription::makeFolderDescription (src.getParentDirectory()));
+        t.dropOn (dst, DragDescription::makeFolderDescription (src.getParentDirectory()));
     }
 
     EXPECT_TRUE (presets.root().getChildFile ("src/inner/deep" + PresetExtension).existsAsFile());
@@ -352,7 +354,7 @@ TEST (MTreeViewItemDrops, ShiftCopiesAFolderAndANameClashStopsWithItsAlert)
     {
         ScopedShift held (shift);
         t.find (dst)->setOpen (false);
-        t.dropOn (*t.find (dst), DragDescription::makeFolderDescription (src.getParentDirectory()));
+        t.dropOn (dst, DragDescription::makeFolderDescription (src.getParentDirectory()));
         pumpMessages();
     }
 
@@ -377,7 +379,7 @@ TEST (MTreeViewItemDrops, AFailedCopyLeavesNoHalfFolderBehind)
     {
         statetest::ScopedFileSizeLimit limit (100000);
         ScopedShift copy (true);
-        t.dropOn (*t.find (dst), DragDescription::makeFolderDescription (src));
+        t.dropOn (dst, DragDescription::makeFolderDescription (src));
     }
 
     EXPECT_FALSE (dst.getChildFile ("src").exists());
@@ -401,7 +403,7 @@ TEST (MTreeViewItemDrops, ACopyDoesNotFollowLinksOutOfThePresets)
     BrowserTree t (presets.root());
 
     ScopedShift copy (true);
-    t.dropOn (*t.find (dst), DragDescription::makeFolderDescription (src));
+    t.dropOn (dst, DragDescription::makeFolderDescription (src));
 
     const auto copied = dst.getChildFile ("src");
     EXPECT_TRUE (copied.getChildFile ("own" + PresetExtension).existsAsFile());
@@ -423,7 +425,7 @@ TEST (MTreeViewItemDrops, PresetsMoveOrCopyAndClashesAreReportedOnce)
 
     {
         ScopedShift move (false);
-        t.dropOn (*t.find (dst), DragDescription::makeFilesDescription ({ one.getFullPathName(), two.getFullPathName() }));
+        t.dropOn (dst, DragDescription::makeFilesDescription ({ one.getFullPathName(), two.getFullPathName() }));
     }
 
     EXPECT_FALSE (one.exists());
@@ -435,10 +437,10 @@ TEST (MTreeViewItemDrops, PresetsMoveOrCopyAndClashesAreReportedOnce)
     pumpMessages();
 
     // Onto the folder it already lies in; then copied with Shift.
-    t.dropOn (*t.find (one.getParentDirectory()), DragDescription::makeFilesDescription ({ two.getFullPathName() }));
+    t.dropOn (one.getParentDirectory(), DragDescription::makeFilesDescription ({ two.getFullPathName() }));
     {
         ScopedShift copy (true);
-        t.dropOn (*t.find (one.getParentDirectory()), DragDescription::makeFilesDescription ({ two.getFullPathName() }));
+        t.dropOn (one.getParentDirectory(), DragDescription::makeFilesDescription ({ two.getFullPathName() }));
         t.presetsRoot->itemDropped ({ DragDescription::makeFilesDescription ({ two.getFullPathName() }), nullptr, {} }, 0);
     }
 
@@ -456,7 +458,7 @@ TEST (MTreeViewItemDrops, PresetsDroppedOnFavoritesGoIntoTheFavouritesFolder)
     presets.folder ("FAV");
     BrowserTree t (presets.root());
 
-    t.dropOn (*t.favourites, DragDescription::makeFilesDescription ({ one.getFullPathName() }));
+    t.dropOn (t.favourites->folder, DragDescription::makeFilesDescription ({ one.getFullPathName() }));
     EXPECT_TRUE (presets.root().getChildFile ("FAV/one" + PresetExtension).existsAsFile());
     EXPECT_FALSE (one.exists());
 }
@@ -480,7 +482,7 @@ TEST (MTreeViewItemDrops, ImportingCopiesWhatIsFreeSelectsTheFolderAndAlertsOnce
 
     AlertRecorder alerts;
     BrowserTree t (presets.root());
-    t.importOn (*t.find (dst), files);
+    t.importOn (dst, files);
 
     EXPECT_EQ (dst.getChildFile ("a" + PresetExtension).loadFileAsString(), "new a");
     EXPECT_EQ (dst.getChildFile ("b" + PresetExtension).loadFileAsString(), "kept");
@@ -491,7 +493,7 @@ TEST (MTreeViewItemDrops, ImportingCopiesWhatIsFreeSelectsTheFolderAndAlertsOnce
     EXPECT_TRUE (t.find (dst)->isSelected());
 
     // A text file among them: the whole drag is refused.
-    t.importOn (*t.find (dst), { files[0], presets.file ("x.txt").getFullPathName() });
+    t.importOn (dst, { files[0], presets.file ("x.txt").getFullPathName() });
     EXPECT_EQ (alerts.alerts.size(), 1);
 }
 
