@@ -36,7 +36,10 @@ juce::String extraEntry (const juce::XmlElement& xml, const juce::String& key)
     return {};
 }
 
-/** Lets the plug-in's side run what the host's calls posted. */
+/** Lets both sides run what the host's calls posted. JUCE's host-side embedding posts a call
+    that touches the window on every resize of the plug-in's window and does not check that the
+    window still exists when it runs: give the server time to report each resize before a
+    window is closed. */
 void runMessages (int milliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
@@ -111,7 +114,7 @@ TEST_F (HostEditor, OpensAtTheDesignSizeResizesInProportionAndStoresItsSize)
         ASSERT_NE (window->getPeer(), nullptr);
 
         window->setSize (1400, 760);   // not in proportion: the plug-in corrects it
-        runMessages (50);
+        runMessages (400);
 
         EXPECT_NEAR ((double) window->getWidth() / window->getHeight(), 1092.0 / 689.0, 0.01)
             << window->getWidth() << " x " << window->getHeight();
@@ -141,7 +144,7 @@ TEST_F (HostEditor, ReopenedWindowKeepsTheSizeItWasClosedAt)
         window->setVisible (true);
         runMessages (50);
         window->setSize (1300, 820);
-        runMessages (50);
+        runMessages (400);
         closedWidth = window->getWidth();
         closedHeight = window->getHeight();
     }
