@@ -1,7 +1,7 @@
 #include "presets/tree/MTreeView.h"
 
 #include "presets/tree/MTreeViewDropHighlights.h"
-#include "presets/tree/MTreeViewRows.h"
+#include "presets/tree/MTreeViewport.h"
 
 MTreeView::MTreeView (const juce::String& name)
     : juce::Component (name)

@@ -1,6 +1,6 @@
 #include "presets/tree/MTreeViewItem.h"
 
-#include "presets/tree/MTreeViewRows.h"
+#include "presets/tree/MTreeViewport.h"
 
 namespace
 {

@@ -151,7 +151,7 @@ private:
     Openness openness = Openness::byDefault;
     int y = 0, totalHeight = 0, totalWidth = 0;
     int uid = 0;
-    bool selected = false, redrawNeeded = true, drawLinesInside = false, drawLinesSet = false;
+    bool selected = false, drawLinesInside = false, drawLinesSet = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MTreeViewItem)
 };

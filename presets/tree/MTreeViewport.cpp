@@ -1,4 +1,4 @@
-#include "presets/tree/MTreeViewRows.h"
+#include "presets/tree/MTreeViewport.h"
 
 MTreeView::MTreeViewport::MTreeViewport (MTreeView& o) : owner (o) {}
 

@@ -5,6 +5,7 @@
 #include "presets/panels/SaveAsInlinePanel.h"
 #include "presets/panels/TreeEditorLAF.h"
 #include "presets/panels/WarningInlinePanel.h"
+#include "presets/tree/DragDescription.h"
 #include "presets/tree/FavoritesTreeItem.h"
 #include "presets/tree/SuperRootItem.h"
 #include "tests/unit/presets/PresetTestSupport.h"
@@ -91,6 +92,14 @@ TEST (BrowserViewsPreview, RendersTreeListAndPanels)
         MTreeViewItem::findAndOpenPath (*superRoot, presets.root().getChildFile ("Bass").getFullPathName())->setOpen (false);
         presettest::pumpMessages();
         save (snapshot (tree, behind), out.getChildFile ("tree-x" + juce::String (scale) + ".png"));
+
+        // A folder dragged over a childless folder: both drop highlights.
+        auto* snare = MTreeViewItem::findAndOpenPath (*superRoot, presets.root().getChildFile ("Drums/Snare").getFullPathName());
+        const auto snareRow = snare->getItemPosition (true);
+        tree.itemDragMove ({ DragDescription::makeFolderDescription (presets.root().getChildFile ("Vocals")), &tree,
+                             { snareRow.getX() + 10, snareRow.getY() + snare->itemHeight / 2 } });
+        save (snapshot (tree, behind), out.getChildFile ("tree-drag-x" + juce::String (scale) + ".png"));
+        tree.itemDragExit ({ {}, &tree, {} });
         tree.setRootItem (nullptr);
         delete superRoot;
 

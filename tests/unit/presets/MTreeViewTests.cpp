@@ -1,5 +1,5 @@
 #include "presets/tree/MTreeViewItem.h"
-#include "presets/tree/MTreeViewRows.h"
+#include "presets/tree/MTreeViewport.h"
 #include "tests/unit/presets/PresetTestSupport.h"
 
 #include <gtest/gtest.h>
