@@ -365,6 +365,26 @@ TEST (MTreeViewItemDrops, ShiftCopiesAFolderAndANameClashStopsWithItsAlert)
     EXPECT_TRUE (dst.isDirectory());
 }
 
+TEST (MTreeViewItemDrops, AFolderDroppedBelowTheRowsOrBetweenTopRowsGoesNowhere)
+{
+    PresetsFolder presets;
+    const auto src = presets.folder ("src");
+    AlertRecorder alerts;
+    BrowserTree t (presets.root());
+    pumpMessages();
+
+    const auto description = DragDescription::makeFolderDescription (src);
+    const auto presetsRow = t.presetsRoot->getItemPosition (true);
+    t.tree.itemDragMove ({ description, &t.tree, { 40, 190 } });
+    EXPECT_FALSE (t.tree.isShowingDropHighlight());
+    t.tree.itemDropped ({ description, &t.tree, { 40, 190 } });
+    t.tree.itemDropped ({ description, &t.tree, { 40, presetsRow.getY() + 1 } });
+
+    EXPECT_TRUE (src.isDirectory());
+    EXPECT_TRUE (alerts.alerts.isEmpty());
+    EXPECT_TRUE (t.selected.isEmpty());
+}
+
 TEST (MTreeViewItemDrops, AFailedCopyLeavesNoHalfFolderBehind)
 {
     PresetsFolder presets;

@@ -90,8 +90,9 @@ TEST (MTreeView, IndentIsEightUnlessSetAndTheLookAndFeelIsNeverAsked)
     f.tree.setLookAndFeel (&laf);
 
     EXPECT_EQ (f.tree.getIndentSize(), 8);
-    EXPECT_EQ (f.grandchild->getItemPosition (false).getX(), 24);   // 2 ancestors + 1 for the box - 1 hidden root
+    // (ancestors + 1 for the box - 1 for the hidden root) x indent: the root's grandchild is at 16.
     EXPECT_EQ (f.child->getItemPosition (false).getX(), 16);
+    EXPECT_EQ (f.grandchild->getItemPosition (false).getX(), 24);
 
     f.tree.setIndentSize (12);
     pumpMessages();
