@@ -1,6 +1,5 @@
 #include "presets/tree/MTreeViewItem.h"
 
-#include "presets/PresetPaths.h"
 #include "presets/tree/DragDescription.h"
 #include "presets/tree/NaturalCompare.h"
 
@@ -58,7 +57,8 @@ void MTreeViewItem::itemOpennessChanged (bool isNowOpen)
     if (! isNowOpen)
         return;
 
-    const auto favouritesName = lastPathPart (PresetPaths::getFavouritesFolder());
+    // The favourites folder's name: always "FAV" (the presets root's child).
+    const juce::String favouritesName ("FAV");
 
     for (int i = getNumSubItems(); --i >= 0;)
     {
