@@ -25,24 +25,32 @@ PluginProcessor& withPicturesDecoded (PluginProcessor& p)
     PicturePreloader::preloadDefaultEditorPictures();
     return p;
 }
+
+/** A fresh AAX instance starts on the "Default" preset before the window size is read (other
+    formats do this when the processor is built). */
+bool loadDefaultPresetWhenFreshAax (PluginProcessor& p)
+{
+    if (! p.wrapperTypeName.equalsIgnoreCase ("AAX") || p.stateHasExtraChild())
+        return false;
+
+    p.loadDefaultPresetFromStore();
+    return true;
+}
 } // namespace
 
 PluginEditor::PluginEditor (PluginProcessor& p)
     : juce::AudioProcessorEditor (withPicturesDecoded (p)),
+      openedOnDefaultPreset (loadDefaultPresetWhenFreshAax (p)),
       hpfPosButton (ParameterIds::highPassPosition),
       controlPanel (p),
       aboutOverlay (p),
       processor (p),
       graphButton (ControlOnlyIds::plotter),
+      responseGraph (p, [&p] { return p.irProcessor.getMagnitudes(); }),
       hpfPosAttachment (p.parameters, ParameterIds::highPassPosition, hpfPosButton)
 {
-    // A fresh AAX instance starts on the "Default" preset before the window size is read
-    // (other formats do this when the processor is built).
-    if (processor.wrapperTypeName.equalsIgnoreCase ("AAX") && ! processor.stateHasExtraChild())
-    {
-        processor.loadDefaultPresetFromStore();
+    if (openedOnDefaultPreset)
         controlPanel.refreshPresetNameInBrowser();
-    }
 
     if (auto face = getEmbeddedTypeface())
     {
@@ -54,6 +62,7 @@ PluginEditor::PluginEditor (PluginProcessor& p)
     applySizeModel();
     attachToggle (graphButton, graphButtonLAF);
     addAndMakeVisible (responseGraph);
+    responseGraph.setSampleRate ((float) processor.mainChain.spec.sampleRate);
     startTimer (sampleRateTimer, 30);
     attachToggle (menuButton, menuButtonLAF);
     attachToggle (hpfPosButton, hpfPosButtonLAF);
@@ -159,7 +168,7 @@ void PluginEditor::attachToggle (juce::ToggleButton& toggle, LAFs::ButtonLAF& lo
 void PluginEditor::setMainChildrenVisible (bool shouldBeVisible)
 {
     for (auto* c : { static_cast<juce::Component*> (&menuButton), static_cast<juce::Component*> (&controlPanel),
-                     &responseGraph, static_cast<juce::Component*> (&graphButton), static_cast<juce::Component*> (&hpfPosButton) })
+                     static_cast<juce::Component*> (&responseGraph), static_cast<juce::Component*> (&graphButton), static_cast<juce::Component*> (&hpfPosButton) })
         c->setVisible (shouldBeVisible);
 }
 
@@ -236,6 +245,11 @@ void PluginEditor::timerCallback (int timerId)
 
         case sampleRateTimer:
         {
+            const auto rate = processor.mainChain.spec.sampleRate;
+
+            if (! juce::exactlyEqual (rate, (double) (int) responseGraph.getSampleRate()))
+                responseGraph.setSampleRate ((float) rate);
+
             const auto buttonHeld = juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
             auto* under = getComponentAt (getMouseXYRelative());
 
@@ -287,6 +301,7 @@ void PluginEditor::paint (juce::Graphics& g)
         const auto meterMode = processor.getExtraProperty (ControlOnlyIds::ioMeterMode, StateKeys::extraType).toString().getIntValue();
         controlPanel.setMeterModeSwitches (meterMode != 1, juce::sendNotification);
         controlPanel.clearModifiedMarkerInBrowser();
+        responseGraph.restoreRangeFromState();
     }
 
     const auto w = (float) getWidth(), h = (float) getHeight();

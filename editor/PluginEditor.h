@@ -6,6 +6,7 @@
 #include <array>
 
 #include "editor/TransitionComponent.h"
+#include "editor/graph/IRGraph.h"
 #include "editor/looks/ButtonLAF.h"
 #include "editor/looks/PopupMenuLookAndFeel.h"
 #include "editor/menu/VersionWindowGui.h"
@@ -67,6 +68,10 @@ public:
     static constexpr int aboutTimer = 0, sampleRateTimer = 7, repaintTimer = 9;
 
     //==============================================================================
+    /** A fresh AAX instance is put on the "Default" preset before any child is built: the
+        response graph writes its range into the state, after which the state is no longer
+        fresh. */
+    const bool openedOnDefaultPreset;
     juce::Rectangle<float> hintBox;
     juce::String lastPressedName;
     juce::String hintText;
@@ -85,8 +90,7 @@ public:
     TransitionComponent transition;
     LAFs::ButtonLAF graphButtonLAF { 27, false };
     juce::ToggleButton graphButton;
-    /** Stands in the response graph's place until the graph component exists. */
-    juce::Component responseGraph;
+    IRGraph responseGraph;
     juce::AudioProcessorValueTreeState::ButtonAttachment hpfPosAttachment;
 
 private:

@@ -73,8 +73,10 @@ void AnalyserFrameBlock::appendBlock (const juce::AudioBuffer<float>& block)
     }
 }
 
-void AnalyserFrameBlock::processFrames (juce::Rectangle<float> bounds, double sampleRate)
+bool AnalyserFrameBlock::processFrames (juce::Rectangle<float> bounds, double sampleRate)
 {
+    bool pathChanged = false;
+
     bool anyArrived = false;
 
     while (source.readBlock (incoming))
@@ -104,7 +106,10 @@ void AnalyserFrameBlock::processFrames (juce::Rectangle<float> bounds, double sa
         currentPathBounds = workingPathBounds;
         // The previous path's storage serves the next one; the slot is left empty.
         workingPath.swapWithPath (slot);
+        pathChanged = true;
     }
+
+    return pathChanged;
 }
 
 void AnalyserFrameBlock::computeMagnitudes (float floor, double sampleRate)

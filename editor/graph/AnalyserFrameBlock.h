@@ -26,8 +26,9 @@ public:
     int getOrder() const noexcept { return order; }
 
     /** One update: takes every waiting block, computes at most one spectrum from the latest
-        samples and makes its path current. Without new blocks the current path stays. */
-    void processFrames (juce::Rectangle<float> bounds, double sampleRate);
+        samples and makes its path current. Without new blocks the current path stays.
+        Returns true when a new path became current. */
+    bool processFrames (juce::Rectangle<float> bounds, double sampleRate);
 
     /** The latest spectrum in the display's coordinates; empty until the first update. */
     const juce::Path& getCurrentPath() const noexcept { return currentPath; }

@@ -34,8 +34,9 @@ void SpectAnalyserComponent::timerCallback()
         lastValidSampleRate = rate;
 
     const auto bounds = juce::Rectangle<float> (0.0f, 0.0f, (float) getWidth(), (float) getHeight());
-    inputSpectrum.processFrames (bounds, lastValidSampleRate);
-    outputSpectrum.processFrames (bounds, lastValidSampleRate);
+    const bool inputChanged = inputSpectrum.processFrames (bounds, lastValidSampleRate);
+    const bool outputChanged = outputSpectrum.processFrames (bounds, lastValidSampleRate);
+    newSpectrumShown = newSpectrumShown || (inputChanged && ! inputHidden) || (outputChanged && ! outputHidden);
 
     const auto order = juce::jlimit (lowestOrder, highestOrder, processor.analyserFftOrder.load());
 

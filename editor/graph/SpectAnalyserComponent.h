@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <utility>
+
 #include "editor/graph/AnalyserFrameBlock.h"
 #include "engine/PluginProcessor.h"
 
@@ -26,6 +28,9 @@ public:
     /** One update of both spectra; follows the processor's analyser order afterwards. */
     void timerCallback() override;
 
+    /** True once after an update gave a shown spectrum a new path. */
+    bool takeNewSpectrumFlag() noexcept { return std::exchange (newSpectrumShown, false); }
+
     const AnalyserFrameBlock& getInputSpectrum() const noexcept { return inputSpectrum; }
     const AnalyserFrameBlock& getOutputSpectrum() const noexcept { return outputSpectrum; }
 
@@ -43,6 +48,7 @@ private:
 
     // Before the host prepares, the processor reports a rate of 0.
     double lastValidSampleRate = 44100.0;
+    bool newSpectrumShown = false;
     juce::Path area;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SpectAnalyserComponent)

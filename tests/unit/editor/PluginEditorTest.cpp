@@ -280,7 +280,7 @@ TEST_F (EditorFixture, AboutOverlayFollowsItsRequestAndClosesOnAPressOutsideTheL
     editor->timerCallback (PluginEditor::aboutTimer);
     EXPECT_TRUE (editor->aboutOverlay.isVisible());
     for (auto* c : { static_cast<juce::Component*> (&editor->menuButton), static_cast<juce::Component*> (&editor->controlPanel),
-                     &editor->responseGraph, static_cast<juce::Component*> (&editor->graphButton), static_cast<juce::Component*> (&editor->hpfPosButton) })
+                     static_cast<juce::Component*> (&editor->responseGraph), static_cast<juce::Component*> (&editor->graphButton), static_cast<juce::Component*> (&editor->hpfPosButton) })
         EXPECT_FALSE (c->isVisible());
 
     editor->mouseDown (editortest::mouseEventOn (editor->controlPanel, { 10.0f, 10.0f }));

@@ -1,0 +1,60 @@
+#include "editor/EditorSizeModel.h"
+#include "editor/PluginEditor.h"
+#include "tests/unit/editor/graph/GraphTestSupport.h"
+#include "tests/unit/state/StateTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The editor with its real response graph, on a processor prepared as a host prepares it.
+struct EditorGraphTest : public ::testing::Test
+{
+    EditorGraphTest() { EditorSizeModel::displayAreaSource = [] { return juce::Rectangle<int> (0, 0, 3840, 2160); }; }
+    ~EditorGraphTest() override { EditorSizeModel::displayAreaSource = nullptr; }
+
+    statetest::ScopedHome home;
+    std::unique_ptr<PluginProcessor> processor = graphtest::makePreparedProcessor (48000.0, 512);
+};
+
+TEST_F (EditorGraphTest, GraphFillsTheRightSideWithTheMeasuredCurveAtTheHostRate)
+{
+    for (int i = 0; i < 5; ++i)
+        processor->timerCallback (7);
+
+    PluginEditor editor (*processor);
+    ASSERT_EQ (editor.getWidth(), 1092);
+    EXPECT_EQ (editor.responseGraph.getBounds(), juce::Rectangle<int> (372, 0, 720, 689));
+    EXPECT_EQ (editor.responseGraph.getSampleRate(), 48000.0f);
+
+    // The curve is the processor's measurement: flat settings give 0 dB across the plot's middle.
+    const auto points = graphtest::pointsOf (editor.responseGraph.getCurve());
+    ASSERT_EQ (points.size(), (size_t) IRProcessor::numMagnitudes);
+    const auto plot = editor.responseGraph.getPlotArea().toFloat();
+    EXPECT_NEAR (points[(size_t) IRProcessor::numMagnitudes / 2].y, plot.getCentreY(), 0.05f * plot.getHeight());
+}
+
+TEST_F (EditorGraphTest, TimerSevenGivesTheGraphANewHostRate)
+{
+    PluginEditor editor (*processor);
+    editor.timerCallback (PluginEditor::sampleRateTimer);
+    EXPECT_EQ (editor.responseGraph.getSampleRate(), 48000.0f);
+
+    processor->setRateAndBufferSizeDetails (96000.0, 512);
+    processor->prepareToPlay (96000.0, 512);
+    editor.timerCallback (PluginEditor::sampleRateTimer);
+    EXPECT_EQ (editor.responseGraph.getSampleRate(), 96000.0f);
+    EXPECT_EQ (editor.responseGraph.hoverReadout (1.0f, 0.5f), "Freq: 48000.0Hz | Amp: 0.0dB");
+}
+
+TEST_F (EditorGraphTest, HiddenGraphKeepsRunningRightOfTheWindow)
+{
+    processor->setExtraProperty (1, ControlOnlyIds::plotter, StateKeys::extraType);
+    PluginEditor editor (*processor);
+    ASSERT_EQ (editor.getWidth(), 372);
+    EXPECT_TRUE (editor.responseGraph.isVisible());
+    EXPECT_GE (editor.responseGraph.getX(), editor.getWidth());
+    EXPECT_TRUE (editor.responseGraph.isTimerRunning (IRGraph::curveTimer));
+    EXPECT_TRUE (editor.responseGraph.isTimerRunning (IRGraph::repaintTimer));
+}
+} // namespace
