@@ -1,6 +1,10 @@
 #include "presets/list/MListBox.h"
 
-MListBox::MListBox() : juce::ListBox ({}, nullptr) {}
+MListBox::MListBox() : juce::ListBox ({}, nullptr)
+{
+    // As the tree's: the framework's blue thumb would be the only colour in the dark list.
+    getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colour (0xffd3d3d3).withAlpha ((juce::uint8) 0x80));
+}
 
 void MListBox::paint (juce::Graphics& g)
 {

@@ -51,7 +51,7 @@ TEST (BrowserViewsPreview, RendersTreeListAndPanels)
         presets.folder (f);
 
     for (auto* p : { "Default", "Warm Master", "Air Lift", "bright guitar", "Dark Keys", "Kick Knock", "Mid Scoop 2", "Mid Scoop 10",
-                     "A name long enough to need shortening here" })
+                     "A name long enough to need shortening here", "Pad Wide", "Tape Hiss Cut" })
         presets.preset (p);
 
     for (auto scale : { 1, 2 })
