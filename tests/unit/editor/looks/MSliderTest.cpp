@@ -1,3 +1,5 @@
+#include "LooksTestSupport.h"
+
 #include "editor/looks/MSlider.h"
 #include "editor/looks/MToggleButton.h"
 
@@ -160,6 +162,39 @@ TEST (MSliderSnap, AnIntervalOverrideTakesEffectAtTheNextMouseAction)
         EXPECT_DOUBLE_EQ (slider.getInterval(), c.expectedInterval) << c.override_;
         EXPECT_DOUBLE_EQ (slider.getMinimum(), -12.0);
         EXPECT_DOUBLE_EQ (slider.getMaximum(), 12.0);
+    }
+
+    // The mouse actions that reach snapValue: a click, a drag and a wheel turn.
+    enum class Action { click, drag, wheel };
+
+    for (auto action : { Action::click, Action::drag, Action::wheel })
+    {
+        MSlider slider ("gain");
+        slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+        slider.setBounds (0, 0, 100, 100);
+        slider.setRange (-12.0, 12.0, 0.01);
+        slider.intervalOverride = 0.5f;
+        juce::Component& asComponent = slider;
+
+        const auto at = looks_test::mouseEventAt (slider, { 50, 50 });
+
+        if (action == Action::wheel)
+        {
+            const auto released = looks_test::mouseEventAt (slider, { 50, 50 }, {});
+            juce::MouseWheelDetails wheel { 0.0f, 0.5f, false, false, false };
+            asComponent.mouseWheelMove (released, wheel);
+        }
+        else
+        {
+            asComponent.mouseDown (at);
+
+            if (action == Action::drag)
+                asComponent.mouseDrag (looks_test::mouseEventAt (slider, { 50, 30 }));
+
+            asComponent.mouseUp (at);
+        }
+
+        EXPECT_DOUBLE_EQ (slider.getInterval(), 0.5) << (int) action;
     }
 
     // A stepped gain lands exactly on 0 dB, not a hair off it.
