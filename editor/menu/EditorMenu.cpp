@@ -1,21 +1,118 @@
-// The settings menu, the user guides and the About overlay of the editor. For now the menu
-// button only lights up; guides and the About overlay come later.
+// The settings menu, the user guides and the About overlay of the editor.
 #include "editor/PluginEditor.h"
+
+#include "editor/menu/DefaultSizeWriter.h"
+#include "editor/menu/ExternalOpener.h"
+#include "editor/menu/GlobalSwitchPreference.h"
+#include "editor/menu/MenuAddresses.h"
+#include "editor/menu/MissingFileWarning.h"
+#include "editor/menu/SettingsMenu.h"
+#include "editor/menu/UserGuides.h"
+#include "engine/PluginProcessor.h"
 
 void PluginEditor::buildGuidePaths()
 {
-    for (auto& path : guidePaths)
-        path.clear();
+    const auto paths = UserGuides::buildGuidePaths();
+
+    for (size_t i = 0; i < guidePaths.size(); ++i)
+        guidePaths[i] = paths[(int) i];
 }
 
-void PluginEditor::openGuide (const juce::String&) {}
+void PluginEditor::openGuide (const juce::String& path)
+{
+    // A relative path would be resolved against the host's working folder: treat it as missing.
+    if (path.isEmpty() || ! juce::File::isAbsolutePath (path) || ! juce::File (path).existsAsFile())
+    {
+        showMissingFileWarning();
+        return;
+    }
 
-void PluginEditor::showMissingFileWarning() {}
+    ExternalOpener::open (path);
+}
 
-void PluginEditor::showAbout() {}
+void PluginEditor::showMissingFileWarning()
+{
+    MissingFileWarning::show (*this);
+}
 
-void PluginEditor::menuResult (int) {}
+void PluginEditor::showAbout()
+{
+    auto snapshot = createComponentSnapshot (getLocalBounds(), true, 1.0f);
+    aboutOverlay.aboutRequested = 1;
 
-void PluginEditor::writeDefaultSize (float, float) {}
+    backgroundSnapshot = snapshot.createCopy();
+    juce::ImageConvolutionKernel blur (7);
+    blur.createGaussianBlur (3.0f);
+    blur.applyToImage (backgroundSnapshot, snapshot, snapshot.getBounds());
+}
 
-void PluginEditor::showSettingsMenu() {}
+void PluginEditor::showSettingsMenu()
+{
+    menuLookAndFeel.menuFontHeight = (float) getHeight() * 0.04f;
+
+    const auto labelsOn = GlobalSwitchPreference::read (processor, StateKeys::labels) != 0;
+    const auto tooltipOn = GlobalSwitchPreference::read (processor, ControlOnlyIds::tooltip) != 0;
+
+    SettingsMenu::build (labelsOn, tooltipOn, &menuLookAndFeel)
+        .showMenuAsync (juce::PopupMenu::Options().withMousePosition(), SettingsMenu::resultHandlerFor (*this));
+}
+
+void PluginEditor::menuResult (int itemId)
+{
+    using namespace UserGuides;
+
+    if (const auto entry = guideEntryForItem (itemId); entry >= 0)
+    {
+        openGuide (guidePaths[(size_t) entry]);
+        return;
+    }
+
+    switch (itemId)
+    {
+        case aboutItem:
+            showAbout();
+            break;
+
+        case quickGuidesItem:
+            // No address set at build time: the installed English dark guide.
+            if (MenuAddresses::quickGuideAddress.isEmpty())
+                openGuide (guidePaths[0]);
+            else
+                ExternalOpener::open (MenuAddresses::quickGuideAddress);
+            break;
+
+        case setDefaultSizeItem:
+            writeDefaultSize ((float) getWidth(), (float) getHeight());
+            processor.setExtraProperty (controlPanel.getParentWidth(), StateKeys::windowWidth, StateKeys::extraType);
+            processor.setExtraProperty (controlPanel.getParentHeight(), StateKeys::windowHeight, StateKeys::extraType);
+            processor.extraStateChangedFlag = true;
+            break;
+
+        case labelsItem:
+        {
+            auto shown = GlobalSwitchPreference::read (processor, StateKeys::labels);
+
+            if (shown == -1)
+                shown = 1;
+
+            const auto newValue = shown != 0 ? 1 : 2;
+            processor.setGlobalPreferenceValue (newValue, StateKeys::labels, StateKeys::extraType);
+            processor.setExtraProperty (newValue, StateKeys::labels, StateKeys::extraType);
+            processor.extraStateChangedFlag = true;
+            controlPanel.refreshLabels();
+            break;
+        }
+
+        case tooltipItem:
+            toggleTooltipPreference();
+            break;
+
+        default:
+            break;
+    }
+}
+
+void PluginEditor::writeDefaultSize (float width, float height)
+{
+    DefaultSizeWriter::write (processor.presetFolderStore, width, height);
+}

@@ -1,7 +1,9 @@
 #include "PluginGUI.h"
+
 #include "PresetBrowserSlot.h"
 
 #include "R958BinaryData.h"
+#include "editor/menu/GlobalSwitchPreference.h"
 #include "engine/PluginProcessor.h"
 
 namespace
@@ -541,9 +543,9 @@ juce::Array<juce::Slider*> PluginGUI::labelledKnobs()
 
 void PluginGUI::refreshLabels()
 {
-    // "InvalidTree" for a missing entry reads as 0: labels shown.
-    const auto stored = processor.getGlobalPreference (StateKeys::labels, StateKeys::extraType).toString().getIntValue();
-    const auto show = stored != 1 || juce::ModifierKeys::currentModifiers.isShiftDown();
+    // Stored as state + 1: only 1 hides the labels (a missing entry reads as -1, shown).
+    const auto show = GlobalSwitchPreference::read (processor, StateKeys::labels) != 0
+                      || juce::ModifierKeys::currentModifiers.isShiftDown();
 
     if (show == labelsShown)
         return;

@@ -69,6 +69,26 @@ public:
 
     static constexpr int actionsTimer = 0, labelsTimer = 1;
 
+    // Timer 0's steps and the pointer actions (PluginGUIActions.cpp).
+    /** Dims the pass-filter and shelf knobs while their switches are off. */
+    void updateSwitchOpacity();
+    /** The Ctrl+Alt bypass of one control group: takes its stages out of both chains while Ctrl
+        and Alt are held with the pointer over it (enable false), and brings them back once
+        neither key is held (enable true). */
+    void setStageEnabledForControls (juce::Component& a, juce::Component& b, juce::Component& c, bool enable);
+
+    enum class SyntheticMouseEvent { move, exit, enter, down };
+    /** Calls the target's mouse callback as if the pointer were at its centre. */
+    static void sendSyntheticMouseEvent (juce::Component& target, SyntheticMouseEvent kind);
+
+    /** Ends a band audition and every Ctrl+Alt bypass, so that nothing stays stuck once the
+        panel is gone; the destructor calls it. */
+    void endPointerActions();
+
+    using StageGroup = std::array<juce::Component*, 3>;
+    /** The Ctrl+Alt groups in order: LP, HB, HMB, LMB, LB, HP, LS, HS, Tremor, Mix, Voicing. */
+    std::vector<StageGroup> stageGroups();
+
     //==============================================================================
     /** The eight controls of one equaliser band. */
     struct BandControls
@@ -171,6 +191,7 @@ private:
         int sliderStyle = -1;
     };
 
+    void forwardFromSteppedKnob (const juce::MouseEvent&, SyntheticMouseEvent);
     void buildPlacements();
     void createAttachments();
     void setUpChildren();

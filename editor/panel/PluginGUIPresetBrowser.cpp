@@ -6,6 +6,7 @@
 
 PluginGUI::~PluginGUI()
 {
+    endPointerActions();
     stopTimer (actionsTimer);
     stopTimer (labelsTimer);
 }
