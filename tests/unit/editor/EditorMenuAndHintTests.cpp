@@ -159,9 +159,8 @@ TEST_F (MenuFixture, SetDefaultSizeWritesTheRootDefaultAndTheLiveStateAndTellsTh
 {
     const auto userDefault = home.presetsRoot().getChildFile ("Mine/Default.R958Preset");
     writeStateFile (userDefault, "<R958><EXTRA id=\"zk_r958_wwidth\" value=\"500\"/></R958>");
-    const auto userBytes = fileBytes (userDefault);
-
     auto editor = open (1638, 1034);
+    const auto userBytes = fileBytes (userDefault);
     processor.extraStateChangedFlag = false;
     editor->menuResult (10);
 
