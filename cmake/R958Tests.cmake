@@ -78,6 +78,11 @@ if(R958_BUILD_TESTS)
         find_package(benchmark REQUIRED)
         add_executable(r958_benchmarks ${R958_BENCHMARK_SOURCES})
         target_link_libraries(r958_benchmarks PRIVATE r958_plugin benchmark::benchmark_main)
+        # The size benchmark reads the built bundle and the art program's output.
+        add_dependencies(r958_benchmarks R958Zerafine_VST3)
+        target_compile_definitions(r958_benchmarks PRIVATE
+            "R958_PLUGIN_BINARY=\"${R958_VST3_BUNDLE_PATH}/Contents/x86_64-linux/R958 Zerafine.so\""
+            "R958_ART_FOLDER=\"${R958_ART_DIR}\"")
     endif()
 endif()
 
