@@ -107,8 +107,16 @@ int main (int argc, char** argv)
 
         const juce::File previewFile (juce::File::getCurrentWorkingDirectory().getChildFile (argv[5]));
         const auto sheetFile = previewFile.getSiblingFile (previewFile.getFileNameWithoutExtension() + "-sheet.png");
-        if (! writeIfChanged (previewFile, encode (art::renderPanelPreview (byName)))
-            || ! writeIfChanged (sheetFile, encode (art::renderContactSheet (inOrder, 3.0f))))
+        const auto preview = art::renderPanelPreview (byName);
+        auto sibling = [&] (const char* suffix) { return previewFile.getSiblingFile (previewFile.getFileNameWithoutExtension() + suffix); };
+        const auto h = preview.getHeight() / 2;
+
+        // Also the two halves at full size and the whole at half size, for a closer look.
+        if (! writeIfChanged (previewFile, encode (preview))
+            || ! writeIfChanged (sibling ("-top.png"), encode (preview.getClippedImage ({ 0, 0, preview.getWidth(), h })))
+            || ! writeIfChanged (sibling ("-bottom.png"), encode (preview.getClippedImage ({ 0, h, preview.getWidth(), preview.getHeight() - h })))
+            || ! writeIfChanged (sibling ("-half.png"), encode (preview.rescaled (preview.getWidth() / 2, h, juce::Graphics::highResamplingQuality)))
+            || ! writeIfChanged (sheetFile, encode (art::renderContactSheet (inOrder, 2.0f))))
             failed = true;
     }
 

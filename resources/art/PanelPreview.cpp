@@ -127,6 +127,17 @@ namespace art
                 tiles.push_back (image);
         }
 
+        // One strip of each family as its first, middle and last frames.
+        for (const auto* family : { "KB1.png", "KM1.png", "KS2.png", "KNB_SCRW.png", "SL1D.png", "SL1L.png", "SL5L.png", "SL7L.png" })
+            for (const auto& [name, picture] : pictures)
+                if (name == family)
+                {
+                    const auto& [image, frames] = picture;
+                    const auto h = image.getHeight() / frames;
+                    for (const auto i : { 0, (frames - 1) / 2, frames - 1 })
+                        tiles.push_back (image.getClippedImage ({ 0, i * h, image.getWidth(), h }));
+                }
+
         const int width = 1400;
         int x = 0, y = 0, rowHeight = 0;
         std::vector<juce::Point<int>> at;

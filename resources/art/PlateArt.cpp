@@ -220,10 +220,8 @@ namespace art
             g.strokePath (cover, juce::PathStrokeType (20.0f));
             drawRing (g, c, b.ringRadius, colours::red, 1.0f);
 
-            const auto label = bandLabelArea (b);
-            g.setColour (plateColourAt (label.getCentreY()));
-            g.fillRect (label.reduced (0.0f, 14.0f));
-            drawLabel (g, b.label, label, 16.0f, juce::Justification::centredLeft, colours::red.brighter (0.3f));
+            // The same letters in red exactly over the plate's grey ones.
+            drawLabel (g, b.label, bandLabelArea (b), 16.0f, juce::Justification::centredLeft, colours::red.brighter (0.3f));
         }
     }
 
