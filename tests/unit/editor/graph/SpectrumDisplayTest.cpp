@@ -320,3 +320,30 @@ TEST (SpectrumDisplay, WithNoAudioNothingIsPaintedAndClicksPassThrough)
     display.getInterceptsMouseClicks (interceptsSelf, interceptsChildren);
     EXPECT_FALSE (interceptsSelf);
 }
+
+TEST (SpectrumDisplay, AFrozenSpectrumFollowsAResizeOfTheDisplay)
+{
+    auto processor = graphtest::makePreparedProcessor (44100.0, 4096);
+    SpectAnalyserComponent display (*processor);
+    display.setSize (500, 200);
+    display.inputHidden = false;
+    graphtest::drain (processor->inputAnalyserFifo);
+
+    int64_t phase = 0;
+    graphtest::pushSine (processor->inputAnalyserFifo, 1000.0, 44100.0, 8192, 0.5f, phase);
+    display.timerCallback();
+
+    // No audio since: the path was built for the old size, yet it is drawn across the new one.
+    display.setSize ((int) displayWidth, (int) displayHeight);
+    display.timerCallback();
+    const auto image = graphtest::render (display);
+
+    const auto filledAt = [&image] (float proportion)
+    {
+        return image.getPixelAt ((int) (proportion * displayWidth), (int) displayHeight / 2).getAlpha() > 0;
+    };
+
+    EXPECT_TRUE (filledAt (0.4627f)) << "the peak at its place on the new width";
+    EXPECT_FALSE (filledAt (0.4627f / 2.0f)) << "not where it was on the old width";
+    EXPECT_FALSE (filledAt (0.8f)) << "the floor stays below the display";
+}
