@@ -1,6 +1,6 @@
 #include "PluginGUI.h"
 
-#include "PresetBrowserSlot.h"
+#include "presets/MPresetManager.h"
 
 #include "R958BinaryData.h"
 #include "editor/menu/GlobalSwitchPreference.h"
@@ -104,6 +104,7 @@ PluginGUI::BandControls::BandControls (int bandIndex)
 //==============================================================================
 PluginGUI::PluginGUI (PluginProcessor& p)
     : juce::AudioProcessorEditor (p),
+      presetBrowser (std::make_unique<MPresetManager> (p)),
       processor (p),
       levelReadout ([&p] { return p.readLevelMeter (LevelMeterKind::fast, 0); },
                     [&p] { return p.readLevelMeter (LevelMeterKind::heldPeak, 0); },

@@ -1,8 +1,7 @@
-// The control panel's side of the preset browser. The browser is optional here: every call
-// checks for it, so the panel works the same before it is built in.
+// The control panel's side of the preset browser.
 #include "PluginGUI.h"
 
-#include "PresetBrowserSlot.h"
+#include "presets/MPresetManager.h"
 
 PluginGUI::~PluginGUI()
 {
@@ -13,10 +12,7 @@ PluginGUI::~PluginGUI()
 
 void PluginGUI::attachPresetBrowser()
 {
-   #if R958_HAS_PRESET_BROWSER
-    presetBrowser = std::make_unique<MPresetManager> (processor);
-   #endif
-
+    // Built first with the panel's members; added last, so it lies over every control.
     if (presetBrowser != nullptr)
         addAndMakeVisible (*presetBrowser);
 }
@@ -32,37 +28,29 @@ void PluginGUI::layOutPresetBrowser()
 
 void PluginGUI::revealCurrentPresetInBrowser()
 {
-   #if R958_HAS_PRESET_BROWSER
     if (presetBrowser != nullptr)
         presetBrowser->revealCurrentPreset();
-   #endif
 }
 
 void PluginGUI::refreshPresetNameInBrowser()
 {
-   #if R958_HAS_PRESET_BROWSER
     if (presetBrowser != nullptr)
         presetBrowser->refreshPresetName();
-   #endif
 }
 
 void PluginGUI::clearModifiedMarkerInBrowser()
 {
-   #if R958_HAS_PRESET_BROWSER
     if (presetBrowser != nullptr)
         presetBrowser->clearModifiedMarker();
-   #endif
 }
 
 bool PluginGUI::takeBrowserResyncRequest()
 {
-   #if R958_HAS_PRESET_BROWSER
     if (presetBrowser != nullptr && presetBrowser->resyncRequested != 0)
     {
         presetBrowser->resyncRequested = 0;
         return true;
     }
-   #endif
 
     return false;
 }
