@@ -6,6 +6,18 @@ namespace
 {
 using PresetBrowser = BrowserFixture;
 
+void writePicture (const juce::File& folder, const juce::String& name, const juce::Image& image)
+{
+    if (folder == juce::File())
+        return;
+
+    folder.createDirectory();
+    const auto file = folder.getChildFile (name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat().writeImageToStream (image, out);
+}
+
 juce::Colour pixelAt (juce::Component& c, int x, int y)
 {
     const auto image = c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f);
@@ -300,14 +312,19 @@ TEST_F (PresetBrowser, PaintsTheClosedStripTheOpenPanelAndTheDot)
                 EXPECT_EQ (below.getAlpha(), 0);
             }
 
-            if (folder != juce::File())
-            {
-                folder.createDirectory();
-                juce::FileOutputStream out (folder.getChildFile ("browser-" + juce::String (width) + (isOpen ? "-open" : "-closed") + ".png"));
-                out.setPosition (0);
-                out.truncate();
-                juce::PNGImageFormat().writeImageToStream (image, out);
-            }
+            writePicture (folder, "browser-" + juce::String (width) + (isOpen ? "-open" : "-closed"), image);
         }
+
+        // A question over the open panel: the folder's two lines fit.
+        browser->fileList.deselectAllRows();
+        click (browser->deleteButton);
+        EXPECT_TRUE (browser->deletePanel.isVisible());
+        writePicture (folder, "browser-" + juce::String (width) + "-question",
+                      browser->createComponentSnapshot (browser->getLocalBounds(), true, 1.0f));
+        click (browser->deletePanel.cancelButton);
+        click (browser->saveAsButton);
+        writePicture (folder, "browser-" + juce::String (width) + "-saveas",
+                      browser->createComponentSnapshot (browser->getLocalBounds(), true, 1.0f));
+        click (browser->closeButton);
     }
 }
