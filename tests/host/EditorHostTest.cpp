@@ -47,6 +47,12 @@ void runMessages (int milliseconds)
     while (juce::Time::getMillisecondCounter() < end)
         if (! juce::detail::dispatchNextMessageOnSystemQueue (true))
             juce::Thread::sleep (1);
+
+    // What the last events posted is delivered now: JUCE's window embedding posts calls that
+    // would otherwise reach a window destroyed in the meantime (seen on a loaded machine).
+    for (int i = 0; i < 10000 && juce::detail::dispatchNextMessageOnSystemQueue (true); ++i)
+    {
+    }
 }
 
 /** A bare X server (Xvfb, no window manager) lacks atoms that JUCE's windows read, such as
