@@ -407,3 +407,35 @@ TEST_F (PanelFixture, ClosingWithTheCopySwitchStillLitIsSafe)
     dispatchPendingMessages();
     SUCCEED();
 }
+
+TEST_F (PanelFixture, ShiftDragOfOutMovesTrimsParameter)
+{
+    auto panel = build (744, 1378);
+    set (ParameterIds::mainOut, -3.0f);
+    set (ParameterIds::trim, 0.0f);
+    auto& out = panel->outKnob;
+
+    struct Case { int modifiers; float trimSign; };
+
+    for (auto c : { Case { juce::ModifierKeys::shiftModifier, -1.0f },
+                    Case { juce::ModifierKeys::shiftModifier | juce::ModifierKeys::altModifier, 1.0f } })
+    {
+        set (ParameterIds::mainOut, -3.0f);
+        set (ParameterIds::trim, 0.0f);
+        {
+            ScopedModifiers mods (c.modifiers | juce::ModifierKeys::leftButtonModifier);
+            const juce::Point<float> centre { out.getWidth() * 0.5f, out.getHeight() * 0.4f };
+            const auto press = editortest::mouseEventOn (out, centre);
+            out.mouseDown (press);
+            panel->sliderLinker.mouseDown (press);   // the knob's mouse listeners hear it after the knob
+            out.mouseDrag (editortest::mouseEventOn (out, centre.translated (0.0f, -30.0f)));
+            out.mouseDrag (editortest::mouseEventOn (out, centre.translated (0.0f, -60.0f)));
+            out.mouseUp (editortest::mouseEventOn (out, centre.translated (0.0f, -60.0f)));
+        }
+        dispatchPendingMessages();
+
+        const auto moved = value (ParameterIds::mainOut) + 3.0f;
+        ASSERT_GT (moved, 0.5f);
+        EXPECT_NEAR (value (ParameterIds::trim), c.trimSign * moved, 0.05f) << c.modifiers;
+    }
+}
