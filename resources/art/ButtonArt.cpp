@@ -339,11 +339,27 @@ namespace art
             return { "PCT_hpf_hammer_mode_hold.png", 56, 84, 1, false,
                      [] (juce::Graphics& g, int, juce::Rectangle<float> area)
                      {
-                         g.setColour (colours::plate.withAlpha (0.72f));
-                         g.fillRoundedRectangle (area.reduced (1.0f), 5.0f);
+                         const auto veil = area.reduced (1.0f);
+                         g.setColour (colours::plate.withAlpha (0.7f));
+                         g.fillRoundedRectangle (veil, 5.0f);
+
+                         // Fine diagonal hatching: the switch is there but has no say.
+                         {
+                             juce::Graphics::ScopedSaveState save (g);
+                             juce::Path clip;
+                             clip.addRoundedRectangle (veil, 5.0f);
+                             g.reduceClipRegion (clip);
+                             g.setColour (juce::Colours::black.withAlpha (0.35f));
+                             for (float d = -area.getHeight(); d < area.getWidth(); d += 6.0f)
+                                 g.drawLine (d, area.getBottom(), d + area.getHeight(), area.getY(), 1.2f);
+                         }
+
                          g.setColour (colours::engravingDim.withAlpha (0.5f));
                          g.drawRoundedRectangle (area.reduced (1.5f), 5.0f, 1.0f);
-                         inkText (g, "HOLD", area.withSizeKeepingCentre (area.getWidth(), 16.0f), 11.0f, colours::engravingDim, false);
+                         const auto tag = area.withSizeKeepingCentre (area.getWidth() - 10.0f, 16.0f);
+                         g.setColour (colours::plateDark.withAlpha (0.9f));
+                         g.fillRoundedRectangle (tag, 3.0f);
+                         inkText (g, "HOLD", tag, 11.0f, colours::engraving, false);
                      } };
         }
 

@@ -70,8 +70,8 @@ namespace art
 
         void drawUnit (juce::Graphics& g, const juce::String& unit, juce::Point<float> centre)
         {
-            drawEngravedText (g, unit, juce::Rectangle<float> (30.0f, 14.0f).withCentre (centre), labelFont (11.0f),
-                              colours::engravingDim);
+            drawEngravedText (g, unit, juce::Rectangle<float> (34.0f, 16.0f).withCentre (centre), labelFont (12.5f, true),
+                              colours::engravingDim.brighter (0.25f));
         }
 
         void drawReadoutBox (juce::Graphics& g, juce::Rectangle<float> box)
