@@ -56,12 +56,17 @@ namespace art
                     length.push_back (length.back() + raw[(size_t) i].getDistanceFrom (raw[(size_t) i - 1]));
             }
 
+            // Stop short of the band's square ends, so that the round ends of the bar and the
+            // value cap at either end stay on what can be grabbed.
+            constexpr float endInset = 6.0f;
+            const auto usable = length.back() - 2.0f * endInset;
+
             std::vector<juce::Point<float>> even;
             constexpr int steps = 400;
             size_t k = 0;
             for (int i = 0; i <= steps; ++i)
             {
-                const auto target = length.back() * (float) i / (float) steps;
+                const auto target = endInset + usable * (float) i / (float) steps;
                 while (k + 1 < length.size() - 1 && length[k + 1] < target)
                     ++k;
                 const auto span = juce::jmax (1.0e-6f, length[k + 1] - length[k]);
