@@ -139,3 +139,33 @@ TEST_F (Trash, LeavesTheItemWhereItWasWhenItCannotBeTrashed)
     EXPECT_FALSE (moveToTrash (dataHome));
     EXPECT_TRUE (dataHome.getChildFile ("Trash").isDirectory());
 }
+
+TEST_F (Trash, CopiesAcrossFileSystemsAndThenRemovesTheOriginal)
+{
+    // /dev/shm is another file system than the home folder here: rename cannot move there.
+    const juce::File shm ("/dev/shm");
+
+    if (! shm.isDirectory())
+        GTEST_SKIP() << "no /dev/shm";
+
+    const auto otherDevice = ScopedHome::makeUniqueFolder();
+    const auto elsewhere = juce::File (shm.getChildFile (otherDevice.getFileName()));
+    ASSERT_TRUE (elsewhere.createDirectory().wasOk());
+    setDataHome (elsewhere.getFullPathName());
+
+    const auto preset = makeFile ("Documents/Bass.R958Preset", "bass");
+    makeFile ("Documents/Pads/Warm.R958Preset", "warm");
+    const auto folder = home.home().getChildFile ("Documents/Pads");
+
+    EXPECT_TRUE (moveToTrash (preset));
+    EXPECT_TRUE (moveToTrash (folder));
+
+    EXPECT_FALSE (preset.exists());
+    EXPECT_FALSE (folder.exists());
+    EXPECT_EQ (elsewhere.getChildFile ("Trash/files/Bass.R958Preset").loadFileAsString(), "bass");
+    EXPECT_EQ (elsewhere.getChildFile ("Trash/files/Pads/Warm.R958Preset").loadFileAsString(), "warm");
+    EXPECT_TRUE (elsewhere.getChildFile ("Trash/info/Pads.trashinfo").existsAsFile());
+
+    elsewhere.deleteRecursively();
+    otherDevice.deleteRecursively();
+}
