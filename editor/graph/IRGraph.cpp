@@ -115,9 +115,11 @@ void IRGraph::initZoomButton (juce::ToggleButton& button, LAFs::ButtonLAF& look)
 
 std::optional<float> IRGraph::parseStoredRange (const juce::var& stored)
 {
-    // Preset files and host blobs may hold anything here; a missing entry reads as 0.
-    const auto text = stored.toString().trim();
-    const auto value = text.getDoubleValue();
+    // Preset files and host blobs may hold anything here; a missing entry reads as 0. Numbers
+    // are taken as they are: JUCE's text form of a NaN double is undefined behaviour.
+    const auto value = stored.isDouble() || stored.isInt() || stored.isInt64() || stored.isBool()
+                         ? (double) stored
+                         : stored.toString().trim().getDoubleValue();
 
     if (! std::isfinite (value) || value < (double) minRange || value > (double) maxRange)
         return std::nullopt;

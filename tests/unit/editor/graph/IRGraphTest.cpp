@@ -342,6 +342,26 @@ INSTANTIATE_TEST_SUITE_P (Cases, RestoreRange,
                                              RestoreCase { "0", 26.0f, true }, RestoreCase { "nan", 26.0f, true },
                                              RestoreCase { "100", 26.0f, true }, RestoreCase { "-1", 26.0f, true }));
 
+TEST_F (IRGraphTest, NumbersThatAreNotUsableRangesGiveTheWidestRange)
+{
+    auto& g = makeGraph();
+
+    // The text form of a NaN double is undefined in JUCE: never print these.
+    const juce::var unusable[] { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 0.5, 40, {} };
+
+    for (size_t i = 0; i < std::size (unusable); ++i)
+    {
+        g.setRange (-6.0f, 6.0f);
+        processor->setExtraProperty (unusable[i], StateKeys::responseRange, StateKeys::extraType);
+        g.restoreRangeFromState();
+        EXPECT_EQ (g.getRangeTop(), 26.0f) << i;
+    }
+
+    processor->setExtraProperty (juce::var (8), StateKeys::responseRange, StateKeys::extraType);
+    g.restoreRangeFromState();
+    EXPECT_EQ (g.getRangeTop(), 8.0f);
+}
+
 TEST_F (IRGraphTest, MissingLiveRangeEntryGivesTheWidestRange)
 {
     auto& g = makeGraph();
