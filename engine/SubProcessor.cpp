@@ -682,12 +682,23 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
     if (highPassAfterHammer)
         processHighPassSection (work);
 
-    if (isMainChain && flag (mixFlag))
+    if (isMainChain)
     {
-        dryWet->process (dry, work);
+        if (flag (mixFlag))
+        {
+            dryWet->process (dry, work);
 
-        for (int ch = 0; ch < channels; ++ch)
-            work.copyFrom (ch, 0, dry, ch, 0, n);
+            for (int ch = 0; ch < channels; ++ch)
+                work.copyFrom (ch, 0, dry, ch, 0, n);
+        }
+        else
+        {
+            // Switched out, the mixer still runs, with the processed signal as its own dry signal:
+            // the output stays the processed signal whatever "Mix" says, and a "Mix" change made
+            // meanwhile glides now, not after the stage comes back.
+            juce::AudioBuffer<double> processed (work.getArrayOfWritePointers(), channels, 0, n);
+            dryWet->process (processed, processed);
+        }
     }
 
     work.applyGain (decibelsToGain (trim.load()));

@@ -107,6 +107,68 @@ TEST (ChainSignalPath, BypassAndFullMixGiveTheDelayedInputBitForBit)
     }
 }
 
+// Ctrl+Alt over the mix control switches the mix out: the output is the processed signal whatever
+// "Mix" says, yet the mixer keeps running on it, so a "Mix" move made meanwhile has glided by the
+// time the stage comes back rather than starting its glide then.
+TEST (ChainSignalPath, MixSwitchedOutGivesTheProcessedSignalAndKeepsTheMixGliding)
+{
+    struct Case { const char* what; double rate; bool os; float mixWhileHeld; };
+    const Case cases[] {
+        { "to dry only, no OS", 44100, false, 100.0f },
+        { "to dry only, OS 4x", 48000, true, 100.0f },
+        { "half way", 44100, false, 50.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ProcessorRig processed, held;
+
+        for (auto* rig : { &processed, &held })
+        {
+            rig->prepare (c.rate);
+            rig->set (P::oversampling, c.os ? 1.0f : 0.0f);
+            rig->set (P::hammerOn, 1.0f);
+            rig->set (P::bandGain[1], 9.0f);
+            rig->set (P::voicing, 60.0f);
+        }
+
+        held.processor.setStageEnabled (P::mix, 0);
+        held.set (P::mix, c.mixWhileHeld);
+
+        const auto in = noise (2, 16384, 0.5, 5);
+        const auto expected = processed.run (in);
+        const auto whileHeld = held.run (in);
+
+        // x (1 - w) + x w is x up to rounding.
+        EXPECT_LT (maxDifference (expected, whileHeld), 1.0e-12);
+
+        // Released after 0.37 s, past the mixer's 50 ms glide: the new mix holds from the first sample.
+        held.processor.setStageEnabled (P::mix, 1);
+        processed.set (P::mix, c.mixWhileHeld);
+        const auto next = noise (2, 2048, 0.5, 6);
+        const auto released = held.run (next);
+
+        if (c.mixWhileHeld == 100.0f)
+        {
+            expectDelayedCopy (next, released, held.processor.getLatencySamples(), held.processor.getLatencySamples());
+        }
+        else
+        {
+            // A chain that has been at this mix all along, fed the same signals, gives the same.
+            ProcessorRig settled;
+            settled.prepare (c.rate);
+            settled.set (P::oversampling, c.os ? 1.0f : 0.0f);
+            settled.set (P::hammerOn, 1.0f);
+            settled.set (P::bandGain[1], 9.0f);
+            settled.set (P::voicing, 60.0f);
+            settled.set (P::mix, c.mixWhileHeld);
+            settled.run (in);
+            EXPECT_LT (maxDifference (settled.run (next), released), 1.0e-12);
+        }
+    }
+}
+
 TEST (ChainSignalPath, DualMonoOffKeepsChannelsIdentical)
 {
     for (bool dualMono : { false, true })
