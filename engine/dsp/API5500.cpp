@@ -83,16 +83,14 @@ void API5500<SampleType>::timerCallback (int timerId)
     if (timerId != driftTimerId)
         return;
 
-    const auto target = (1.0 + randomSpread (driftTolerance.load (std::memory_order_relaxed)))
-                        * nominalGain.load (std::memory_order_relaxed);
-    gainTarget.store (target, std::memory_order_relaxed);
+    driftFactor.store (1.0 + randomSpread (driftTolerance.load (std::memory_order_relaxed)), std::memory_order_relaxed);
 }
 
 template <typename SampleType>
 void API5500<SampleType>::pickUpGainTarget() noexcept
 {
     // An unchanged target starts no new ramp (the smoother ignores it).
-    smoothedGain.setTargetValue (gainTarget.load (std::memory_order_relaxed));
+    smoothedGain.setTargetValue (getGainTarget());
 }
 
 template <typename SampleType>

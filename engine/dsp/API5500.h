@@ -17,7 +17,9 @@
 
     Threading: prepare, the setters and processing run on the chain's processing thread (or while it
     is idle). The drift tick (timerCallback) runs on the message thread and only touches atomics: it
-    publishes a new gain target that processing picks up at its next block (or sample). The cut-off
+    publishes a new drift factor. The target is the factor times the nominal gain, formed by the
+    processing thread when it picks the target up at its next block (or sample); so a tick that
+    read an old nominal gain cannot leave a stale target behind after setGain. The cut-off
     used for the coefficients is kept below 0.476 x rate, so cut-offs at or above Nyquist cannot
     make the filter unstable. Nothing allocates or locks after prepare. */
 template <typename SampleType>
@@ -62,8 +64,8 @@ public:
     /** (Re)starts the drift timer with the drift interval. Message thread only. */
     void restartDriftTimer() { startTimer (driftTimerId, driftInterval); }
 
-    /** The drift tick for driftTimerId: target := (1 + randomSpread (tolerance)) x m0. Other ids
-        are ignored. */
+    /** The drift tick for driftTimerId: draws the factor 1 + randomSpread (tolerance); the target
+        becomes factor x m0. Other ids are ignored. */
     void timerCallback (int timerId) override;
 
     /** One sample of one channel (the channel must have been prepared). */
@@ -79,8 +81,11 @@ public:
     double getCutoff() const noexcept             { return cutoff; }
     double getResonance() const noexcept          { return resonance; }
     double getNominalGain() const noexcept        { return nominalGain.load (std::memory_order_relaxed); }
-    /** The latest drift target, as published (processing takes it at its next block). */
-    double getGainTarget() const noexcept         { return gainTarget.load (std::memory_order_relaxed); }
+    /** The drift target as processing takes it at its next block: the latest factor x m0. */
+    double getGainTarget() const noexcept
+    {
+        return driftFactor.load (std::memory_order_relaxed) * nominalGain.load (std::memory_order_relaxed);
+    }
     /** The gain m in use. Processing thread. */
     double getCurrentGain() const noexcept        { return smoothedGain.getCurrentValue(); }
     /** Smoother steps per processed sample at the prepared rate. */
@@ -121,7 +126,7 @@ private:
 
     std::atomic<double> nominalGain { 1.0 };
     std::atomic<double> driftTolerance { 0.0 };
-    std::atomic<double> gainTarget { 0.0 };
+    std::atomic<double> driftFactor { 0.0 }; // 0 until the first tick: the target stays 0
     int driftInterval = 10000;
 
     juce::LinearSmoothedValue<double> smoothedGain { 0.0 };
