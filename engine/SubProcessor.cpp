@@ -129,7 +129,10 @@ void SubProcessor::prepare (const juce::dsp::ProcessSpec& newSpec)
     lowShelf.prepare (spec);
     highShelf.prepare (spec);
 
-    dryDelay.prepare (spec);
+    // "iir" never runs its dry path: its dry delay line keeps its small construction size.
+    if (isMainChain)
+        dryDelay.prepare (spec);
+
     bypassDelay.prepare (spec);
 
     if (hammerOversamplers[0]->numChannels != (size_t) spec.numChannels)
@@ -137,10 +140,15 @@ void SubProcessor::prepare (const juce::dsp::ProcessSpec& newSpec)
 
     for (size_t i = 0; i < 4; ++i)
     {
-        for (auto* os : { hammerOversamplers[i].get(), voicingOversamplers[i].get() })
+        // Only "main" oversamples, and never by 8 (index 3): the others stay unsized, which
+        // saves their buffers (they are only ever reset, which an unsized one ignores).
+        if (isMainChain && i < 3)
         {
-            os->initProcessing (spec.maximumBlockSize);
-            os->reset();
+            for (auto* os : { hammerOversamplers[i].get(), voicingOversamplers[i].get() })
+            {
+                os->initProcessing (spec.maximumBlockSize);
+                os->reset();
+            }
         }
 
         hammerLatency[i] = (int) hammerOversamplers[i]->getLatencyInSamples();

@@ -1,5 +1,7 @@
 #include "AnalyserFifo.h"
 
+#include <algorithm>
+
 int fftOrderForBlockSize (int maximumBlockSize) noexcept
 {
     if (maximumBlockSize <= 512)
@@ -18,7 +20,7 @@ int fftOrderForBlockSize (int maximumBlockSize) noexcept
 }
 
 AnalyserFifo::AnalyserFifo()
-    : slots ((size_t) numSlots)
+    : slots ((size_t) numSlots * (size_t) blockSize)
 {
     reset();
 }
@@ -31,11 +33,7 @@ void AnalyserFifo::reset()
     accumulation.setSize (1, blockSize);
     accumulation.clear();
 
-    for (auto& slot : slots)
-    {
-        slot.setSize (1, blockSize);
-        slot.clear();
-    }
+    std::fill (slots.begin(), slots.end(), 0.0f);
 }
 
 template <typename SampleSource>
@@ -60,7 +58,7 @@ void AnalyserFifo::append (int numSamples, SampleSource&& sampleAt) noexcept
             const auto scope = fifo.write (1);
 
             if (scope.blockSize1 > 0)
-                slots[(size_t) scope.startIndex1].copyFrom (0, 0, accumulation, 0, 0, blockSize);
+                std::copy (gathered, gathered + blockSize, slots.begin() + (std::ptrdiff_t) scope.startIndex1 * blockSize);
         }
 
         fillPosition = 0;
@@ -106,6 +104,7 @@ bool AnalyserFifo::readBlock (juce::AudioBuffer<float>& destination)
     if (scope.blockSize1 == 0)
         return false;
 
-    destination.makeCopyOf (slots[(size_t) scope.startIndex1], true);
+    destination.setSize (1, blockSize, false, false, true);
+    destination.copyFrom (0, 0, slots.data() + (std::ptrdiff_t) scope.startIndex1 * blockSize, blockSize);
     return true;
 }

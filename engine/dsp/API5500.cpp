@@ -144,12 +144,32 @@ void API5500<SampleType>::processBlock (juce::dsp::AudioBlock<SampleType> block)
     }
     else
     {
+        // Channel by channel, the gain advancing through each in turn, as processOne does; the
+        // states stay in registers rather than going through memory every sample.
+        const bool resting = ! smoothedGain.isSmoothing();
+        const auto restingGain = smoothedGain.getTargetValue();
+
         for (size_t ch = 0; ch < numChannels; ++ch)
         {
             auto* data = block.getChannelPointer (ch);
+            auto state = states[ch];
 
-            for (size_t i = 0; i < numSamples; ++i)
-                data[i] = processOne (ch, data[i]);
+            if (resting)
+            {
+                for (size_t i = 0; i < numSamples; ++i)
+                    data[i] = tick (state, data[i], restingGain);
+            }
+            else
+            {
+                for (size_t i = 0; i < numSamples; ++i)
+                {
+                    const auto m = gainStepsPerSample == 1 ? smoothedGain.getNextValue()
+                                                           : smoothedGain.skip (gainStepsPerSample);
+                    data[i] = tick (state, data[i], m);
+                }
+            }
+
+            states[ch] = state;
         }
     }
 
