@@ -40,10 +40,14 @@ void PluginEditor::showAbout()
     auto snapshot = createComponentSnapshot (getLocalBounds(), true, 1.0f);
     aboutOverlay.aboutRequested = 1;
 
+    constexpr int kernelSize = 7;
     backgroundSnapshot = snapshot.createCopy();
-    juce::ImageConvolutionKernel blur (7);
+    juce::ImageConvolutionKernel blur (kernelSize);
     blur.createGaussianBlur (3.0f);
-    blur.applyToImage (backgroundSnapshot, snapshot, snapshot.getBounds());
+
+    // JUCE's kernel forms pixel pointers left of column 0 for the first columns (undefined
+    // behaviour); those few columns keep the sharp copy.
+    blur.applyToImage (backgroundSnapshot, snapshot, snapshot.getBounds().withTrimmedLeft (kernelSize / 2));
 }
 
 void PluginEditor::showSettingsMenu()
