@@ -1,5 +1,6 @@
 #include "editor/EditorSizeModel.h"
 #include "editor/PluginEditor.h"
+#include "presets/MPresetManager.h"
 #include "tests/unit/editor/graph/GraphTestSupport.h"
 #include "tests/unit/state/StateTestSupport.h"
 
@@ -57,4 +58,38 @@ TEST_F (EditorGraphTest, HiddenGraphKeepsRunningRightOfTheWindow)
     EXPECT_TRUE (editor.responseGraph.isTimerRunning (IRGraph::curveTimer));
     EXPECT_TRUE (editor.responseGraph.isTimerRunning (IRGraph::repaintTimer));
 }
+} // namespace
+
+namespace
+{
+struct ResyncCase
+{
+    const char* live; // the range in the live state after a preset operation; nullptr: none
+    float expectedRange;
+};
+
+class EditorRangeResync : public EditorGraphTest, public ::testing::WithParamInterface<ResyncCase> {};
+
+TEST_P (EditorRangeResync, PaintAfterAPresetOperationAppliesTheStatesRange)
+{
+    const auto c = GetParam();
+    PluginEditor editor (*processor);
+    editor.responseGraph.setRange (-14.0f, 14.0f);
+
+    if (c.live != nullptr)
+        processor->setExtraProperty (juce::String (c.live), StateKeys::responseRange, StateKeys::extraType);
+
+    ASSERT_NE (editor.controlPanel.presetBrowser, nullptr);
+    editor.controlPanel.presetBrowser->resyncRequested = 1;
+    graphtest::render (editor);
+
+    EXPECT_EQ (editor.responseGraph.getRangeTop(), c.expectedRange);
+    EXPECT_EQ (editor.responseGraph.getRangeBottom(), -c.expectedRange);
+    EXPECT_EQ (processor->getExtraProperty (StateKeys::responseRange, StateKeys::extraType).toString().getDoubleValue(),
+               (double) c.expectedRange);
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, EditorRangeResync,
+                          ::testing::Values (ResyncCase { "10", 10.0f }, ResyncCase { "1", 26.0f }, ResyncCase { "nan", 26.0f },
+                                             ResyncCase { "27", 26.0f }));
 } // namespace
