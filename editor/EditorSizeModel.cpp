@@ -41,15 +41,26 @@ Limits limitsFor (float designWidth, juce::Rectangle<int> displayArea)
 
 namespace
 {
-    /** A stored dimension as the state holds it, narrowed to float; NaN when it is not a number. */
+    /** A stored dimension as the state holds it, narrowed to float; NaN when it is not a finite
+        number. Numbers are taken as they are: JUCE's text form of a NaN double is undefined. */
     float storedDimension (const juce::var& entry)
     {
-        const auto text = entry.toString().trim();
+        constexpr auto unusable = std::numeric_limits<float>::quiet_NaN();
+        float value = unusable;
 
-        if (text.isEmpty() || ! text.containsAnyOf ("0123456789"))
-            return std::numeric_limits<float>::quiet_NaN();
+        if (entry.isInt() || entry.isInt64() || entry.isDouble() || entry.isBool())
+        {
+            value = (float) (double) entry;
+        }
+        else
+        {
+            const auto text = entry.toString().trim();
 
-        return (float) (double) entry;
+            if (text.isNotEmpty() && text.containsAnyOf ("0123456789"))
+                value = (float) text.getDoubleValue();
+        }
+
+        return std::isfinite (value) ? value : unusable;
     }
 }
 
@@ -63,13 +74,12 @@ juce::Point<int> restoredSize (const juce::var& storedWidth, const juce::var& st
     if (! (w > 0.0f && h > 0.0f))   // also false for NaN
         return design;
 
-    if (w <= (float) limits.maxWidth && h <= (float) limits.maxHeight
-        && (int) w >= limits.minWidth && (int) h >= limits.minHeight)
-        return { (int) w, (int) h };
+    // Compared as floats: a huge value has no int. For whole limits, w >= min is (int) w >= min.
+    const auto fitsBelowMaximum = w <= (float) limits.maxWidth && h <= (float) limits.maxHeight;
+    const auto reachesMinimum = w >= (float) limits.minWidth && h >= (float) limits.minHeight;
 
-    if ((int) w < limits.minWidth || (int) h < limits.minHeight)
-        if (w <= (float) limits.maxWidth && h <= (float) limits.maxHeight)
-            return design;
+    if (fitsBelowMaximum)
+        return reachesMinimum ? juce::Point<int> { (int) w, (int) h } : design;
 
     // Too large (or infinite): the largest window of the design's proportions that fits.
     const auto scale = juce::jmax (1.0f, juce::jmin ((float) limits.maxWidth / designWidth,

@@ -46,7 +46,8 @@ TEST (EditorSizeModel, RestoredSizeFromStoredEntries)
                            Case { 10, 10, 1092.0f, wide, { 1092, 689 }, "below the minimum" },
                            Case { 1e9, 1e9, 1092.0f, wide, { 2054, 1296 }, "huge" },
                            Case { inf, inf, 372.0f, narrow, { 372, 689 }, "infinite: unusable" },
-                           Case { "1e400", 900, 1092.0f, wide, { 2054, 1296 }, "overflows a float" },
+                           Case { "1e400", 900, 1092.0f, wide, { 1092, 689 }, "overflows: unusable" },
+                           Case { "1e39", 900, 1092.0f, wide, { 1092, 689 }, "too large for a float: unusable" },
                            Case { 1638, 1034, 1092.0f, limitsFor (1092.0f, {}), { 1092, 689 }, "no display" } })
     {
         const auto size = restoredSize (c.w, c.h, c.design, c.limits);
