@@ -32,6 +32,7 @@ file(GLOB R958_ART_SOURCES CONFIGURE_DEPENDS
 
 juce_add_console_app(r958_art PRODUCT_NAME "r958_art")
 target_sources(r958_art PRIVATE ${R958_ART_SOURCES})
+r958_compile_juce_first(r958_art juce_graphics juce_core juce_events)
 target_include_directories(r958_art PRIVATE "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(r958_art PRIVATE JUCE_USE_CURL=0 JUCE_WEB_BROWSER=0)
 target_link_libraries(r958_art PRIVATE

@@ -75,3 +75,24 @@ target_compile_definitions(r958_juce_settings INTERFACE
 target_link_libraries(r958_juce_settings INTERFACE
     r958_juce_system_libs
     juce::juce_recommended_config_flags)
+
+# r958_compile_juce_first(<target> <module>...): lists the modules' own sources at the front
+# of <target>'s sources. Ninja starts ready jobs in the order they are listed, and JUCE's
+# unity sources are the longest compilations of a build (juce_gui_basics alone is ~1 minute):
+# left at the end, where CMake puts linked sources, they finish long after everything else.
+# A source listed twice is compiled once.
+function(r958_compile_juce_first target)
+    set(sources)
+    foreach(module IN LISTS ARGN)
+        get_target_property(module_sources ${module} INTERFACE_SOURCES)
+        if(module_sources)
+            list(FILTER module_sources INCLUDE REGEX "\\.(c|cpp)$")
+            list(APPEND sources ${module_sources})
+        endif()
+    endforeach()
+    get_target_property(own ${target} SOURCES)
+    if(NOT own)
+        set(own)
+    endif()
+    set_property(TARGET ${target} PROPERTY SOURCES ${sources} ${own})
+endfunction()

@@ -8,6 +8,10 @@ if(R958_AAX_SDK_PATH)
     list(APPEND _r958_formats AAX)
 endif()
 
+# The art program comes first so that its compilations start early: the pictures are needed
+# before the shared code can be archived.
+include(R958Art)
+
 juce_add_plugin(R958Zerafine
     PRODUCT_NAME "R958 Zerafine"
     COMPANY_NAME "Kestrine Tavrel"
@@ -36,6 +40,10 @@ foreach(_r958_dir IN LISTS _r958_source_dirs)
     endif()
 endforeach()
 target_sources(R958Zerafine PRIVATE ${R958_PLUGIN_SOURCES})
+# Longest first: the modules with the biggest unity sources lead.
+r958_compile_juce_first(R958Zerafine
+    juce_gui_basics juce_graphics juce_audio_processors juce_core juce_audio_basics juce_dsp
+    juce_gui_extra juce_audio_devices juce_audio_utils juce_audio_formats juce_data_structures juce_events)
 
 # Addresses that the settings menu and the About overlay open; each may be empty.
 set(R958_MAKER_LINK_TEXT "Kestrine Tavrel" CACHE STRING "Text of the About overlay's link to the maker's web site")
@@ -49,7 +57,6 @@ target_sources(R958Zerafine PRIVATE "${CMAKE_BINARY_DIR}/generated/MenuAddresses
 target_include_directories(R958Zerafine PUBLIC "${PROJECT_SOURCE_DIR}")
 
 # Embedded pictures and the font, reached as BinaryData::<file>_png through "R958BinaryData.h".
-include(R958Art)
 r958_add_embedded_resources(R958Zerafine BinaryData HEADER "R958BinaryData.h"
     FILES ${R958_ART_FILES} "${R958_FONT_FILE}")
 

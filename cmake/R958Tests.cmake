@@ -54,6 +54,7 @@ if(R958_BUILD_TESTS)
     file(GLOB R958_HOST_TEST_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/host/*.cpp" "${_r958_test_root}/host/*.h")
     juce_add_console_app(r958_host_test PRODUCT_NAME "r958_host_test")
     target_sources(r958_host_test PRIVATE "${_r958_test_root}/common/TestMain.cpp" ${R958_HOST_TEST_SOURCES})
+    r958_compile_juce_first(r958_host_test juce_gui_basics juce_graphics juce_audio_processors juce_core)
     target_include_directories(r958_host_test PRIVATE "${PROJECT_SOURCE_DIR}")
     target_compile_definitions(r958_host_test PRIVATE
         JUCE_PLUGINHOST_VST3=1
