@@ -183,8 +183,10 @@ void PluginGUI::createAttachments()
     button (ParameterIds::dualMono, dualMonoSwitch);
 }
 
-void PluginGUI::setUpSlider (MSlider& knob, LAFs::SliderLAF& look, int style)
+void PluginGUI::setUpSlider (MSlider& knob, LAFs::SliderLAF& look)
 {
+    const auto style = look.getStyle();
+
     if (style == typeStyle)
         look.setValueBoxVisible (false);
 
@@ -231,15 +233,15 @@ void PluginGUI::setUpBand (BandControls& band, bool withShapeButtons)
     const auto steps = StepTables::BandPanelFrequencies[band.band].size();
 
     setUpToggle (band.onOffSwitch, band.onOffLook);
-    setUpSlider (band.gainKnob, band.gainLook, gainStyles[band.band]);
-    setUpSlider (band.frequencyKnob, band.frequencyLook, frequencyStyles[band.band]);
+    setUpSlider (band.gainKnob, band.gainLook);
+    setUpSlider (band.frequencyKnob, band.frequencyLook);
 
     band.steppedKnob.setRange (0.0, (double) juce::jmax (0, steps - 1), 1.0);
     band.steppedKnob.setDoubleClickReturnValue (true, 0.0);
     band.steppedLook.setValueBoxVisible (false);
-    setUpSlider (band.steppedKnob, band.steppedLook, 0);
+    setUpSlider (band.steppedKnob, band.steppedLook);
 
-    setUpSlider (band.typeKnob, band.typeLook, typeStyle);
+    setUpSlider (band.typeKnob, band.typeLook);
     setUpToggle (band.stepSwitch, stepSwitchLook);
 
     band.steppedKnob.setValue (nearestStepForBand (band.band, (int) band.frequencyKnob.getValue()),
@@ -262,28 +264,28 @@ void PluginGUI::setUpChildren()
     dumpInfoButton.setClickingTogglesState (true);
     dumpInfoButton.addListener (this);
 
-    setUpSlider (mixKnob, mixLook, 9);
-    setUpSlider (lpKnob, lpKnobLook, 11);
+    setUpSlider (mixKnob, mixLook);
+    setUpSlider (lpKnob, lpKnobLook);
     setUpToggle (lpSwitch, lpSwitchLook);
     setUpBand (hb, true);
-    setUpSlider (voicingKnob, voicingLook, 9);
+    setUpSlider (voicingKnob, voicingLook);
     setUpBand (hmb, true);
-    setUpSlider (outKnob, outLook, 13);
-    setUpSlider (trimKnob, trimLook, 19);
+    setUpSlider (outKnob, outLook);
+    setUpSlider (trimKnob, trimLook);
     addAndMakeVisible (levelReadout);
     setUpToggle (meterModeIn, meterModeInLook);
     setUpToggle (meterModeOut, meterModeOutLook);
     setUpBand (lmb, true);
     setUpToggle (hpSwitch, hpSwitchLook);
-    setUpSlider (hpKnob, hpKnobLook, 10);
+    setUpSlider (hpKnob, hpKnobLook);
     setUpBand (lb, false);
-    setUpSlider (tremorKnob, tremorLook, 12);
+    setUpSlider (tremorKnob, tremorLook);
     setUpShapeButtons (lb);
-    setUpSlider (lsGainKnob, lsGainLook, 16);
-    setUpSlider (lsFrequencyKnob, lsFrequencyLook, 15);
+    setUpSlider (lsGainKnob, lsGainLook);
+    setUpSlider (lsFrequencyKnob, lsFrequencyLook);
     setUpToggle (lsSwitch, lsSwitchLook);
-    setUpSlider (hsFrequencyKnob, hsFrequencyLook, 17);
-    setUpSlider (hsGainKnob, hsGainLook, 18);
+    setUpSlider (hsFrequencyKnob, hsFrequencyLook);
+    setUpSlider (hsGainKnob, hsGainLook);
     setUpToggle (hsSwitch, hsSwitchLook);
     setUpToggle (bypassSwitch, bypassLook);
     setUpToggle (polaritySwitch, polarityLook);
@@ -310,32 +312,32 @@ void PluginGUI::buildPlacements()
     namespace A = PanelArtwork;
     placements.clear();
 
-    auto button = [this] (juce::Button& b, LAFs::ButtonLAF& look, Art r) { placements.push_back ({ &b, r, &look, nullptr, -1 }); };
-    auto knob = [this] (juce::Slider& s, LAFs::SliderLAF& look, int style, Art r) { placements.push_back ({ &s, r, nullptr, &look, style }); };
+    auto button = [this] (juce::Button& b, LAFs::ButtonLAF& look, Art r) { placements.push_back ({ &b, r, &look, nullptr }); };
+    auto knob = [this] (juce::Slider& s, LAFs::SliderLAF& look, Art r) { placements.push_back ({ &s, r, nullptr, &look }); };
 
     button (bypassSwitch, bypassLook, A::bypassSwitch);
     button (osSwitch, osLook, A::osSwitch);
     button (abSwitchButton, abSwitchLook, A::abSwitch);
     button (abCopyButton, abCopyLook, A::abCopySwitch);
     button (lpSwitch, lpSwitchLook, A::lpSwitch);
-    knob (lpKnob, lpKnobLook, 11, A::lpKnob);
+    knob (lpKnob, lpKnobLook, A::lpKnob);
     button (polaritySwitch, polarityLook, A::polaritySwitch);
-    knob (voicingKnob, voicingLook, 9, A::voicingKnob);
-    knob (mixKnob, mixLook, 9, A::mixKnob);
-    knob (outKnob, outLook, 13, A::outKnob);
-    knob (trimKnob, trimLook, 19, A::trimKnob);
+    knob (voicingKnob, voicingLook, A::voicingKnob);
+    knob (mixKnob, mixLook, A::mixKnob);
+    knob (outKnob, outLook, A::outKnob);
+    knob (trimKnob, trimLook, A::trimKnob);
     button (meterModeIn, meterModeInLook, A::meterModeSwitchIn);
     button (meterModeOut, meterModeOutLook, A::meterModeSwitchOut);
-    placements.push_back ({ &levelReadout, A::levelReadout, nullptr, nullptr, -1 });
+    placements.push_back ({ &levelReadout, A::levelReadout, nullptr, nullptr });
     button (hpSwitch, hpSwitchLook, A::hpSwitch);
-    knob (hpKnob, hpKnobLook, 10, A::hpKnob);
-    knob (tremorKnob, tremorLook, 12, A::tremorKnob);
+    knob (hpKnob, hpKnobLook, A::hpKnob);
+    knob (tremorKnob, tremorLook, A::tremorKnob);
     button (lsSwitch, lsSwitchLook, A::lsSwitch);
-    knob (lsGainKnob, lsGainLook, 16, A::lsGainKnob);
-    knob (lsFrequencyKnob, lsFrequencyLook, 15, A::lsFrequencyKnob);
+    knob (lsGainKnob, lsGainLook, A::lsGainKnob);
+    knob (lsFrequencyKnob, lsFrequencyLook, A::lsFrequencyKnob);
     button (hsSwitch, hsSwitchLook, A::hsSwitch);
-    knob (hsFrequencyKnob, hsFrequencyLook, 17, A::hsFrequencyKnob);
-    knob (hsGainKnob, hsGainLook, 18, A::hsGainKnob);
+    knob (hsFrequencyKnob, hsFrequencyLook, A::hsFrequencyKnob);
+    knob (hsGainKnob, hsGainLook, A::hsGainKnob);
     button (dualMonoSwitch, dualMonoLook, A::dualMonoSwitch);
     button (hammerSwitch, hammerLook, A::hammerSwitch);
 
@@ -343,10 +345,10 @@ void PluginGUI::buildPlacements()
     {
         const auto& art = A::bands[band->band];
         button (band->onOffSwitch, band->onOffLook, art.onOffSwitch);
-        knob (band->frequencyKnob, band->frequencyLook, frequencyStyles[band->band], art.frequencyKnob);
-        knob (band->steppedKnob, band->steppedLook, 0, art.steppedKnob());
-        knob (band->typeKnob, band->typeLook, typeStyle, art.typeKnob);
-        knob (band->gainKnob, band->gainLook, gainStyles[band->band], art.gainKnob);
+        knob (band->frequencyKnob, band->frequencyLook, art.frequencyKnob);
+        knob (band->steppedKnob, band->steppedLook, art.steppedKnob());
+        knob (band->typeKnob, band->typeLook, art.typeKnob);
+        knob (band->gainKnob, band->gainLook, art.gainKnob);
         button (band->stepSwitch, stepSwitchLook, art.stepSwitch);
 
         for (int shape = 0; shape < 3; ++shape)
@@ -355,8 +357,11 @@ void PluginGUI::buildPlacements()
 }
 
 //==============================================================================
-void PluginGUI::placeKnob (MSlider& knob, LAFs::SliderLAF& look, int style, bool stepped)
+void PluginGUI::placeKnob (MSlider& knob, LAFs::SliderLAF& look)
 {
+    const auto style = look.getStyle();
+    const auto stepped = style == 0;   // only the stepped-frequency knobs draw nothing
+
     const auto w = (float) knob.getWidth(), h = (float) knob.getHeight();
     look.setScaledSize (w, h, 0.0f, 0.0f, 0.0f, 0.0f);
     knob.setMouseDragSensitivity (juce::jmax (1, knob.getHeight()));
@@ -394,7 +399,7 @@ void PluginGUI::resized()
 
         if (p.sliderLook != nullptr)
             if (auto* knob = dynamic_cast<MSlider*> (p.component))
-                placeKnob (*knob, *p.sliderLook, p.sliderStyle, p.sliderStyle == 0);
+                placeKnob (*knob, *p.sliderLook);
     }
 
     layOutPresetBrowser();

@@ -188,18 +188,17 @@ private:
         PanelArtwork::Rect rect;
         LAFs::ButtonLAF* buttonLook = nullptr;
         LAFs::SliderLAF* sliderLook = nullptr;
-        int sliderStyle = -1;
     };
 
     void forwardFromSteppedKnob (const juce::MouseEvent&, SyntheticMouseEvent);
     void buildPlacements();
     void createAttachments();
     void setUpChildren();
-    void setUpSlider (MSlider&, LAFs::SliderLAF&, int style);
+    void setUpSlider (MSlider&, LAFs::SliderLAF&);
     void setUpToggle (MToggleButton&, LAFs::ButtonLAF&);
     void setUpBand (BandControls&, bool withShapeButtons);
     void setUpShapeButtons (BandControls&);
-    void placeKnob (MSlider&, LAFs::SliderLAF&, int style, bool stepped);
+    void placeKnob (MSlider&, LAFs::SliderLAF&);
     void switchMeterMode (juce::Button& clicked);
     void switchAB();
     void attachPresetBrowser();
