@@ -12,7 +12,8 @@
 // "Editor/..." runs the same second for a whole open editor: every timer of the editor, the
 // control panel, its level read-out, the graph and the spectra at their periods, with the
 // repaints they ask for painted the way the window would paint them (the editor clipped to the
-// dirty area: the plot when the graph asks, the read-out every 50 ms). "audio" there runs
+// dirty area: the plot when the graph asks, the read-out every 50 ms, the hint box every 30 ms).
+// graph_percent, window_percent and panel_percent split core_percent by owner. "audio" there runs
 // blocks through the processor (untimed: audio thread) and its 20 ms response render (untimed:
 // the processor's own timer, see ResponseRender).
 // Counters: core_percent (share of one core), and full_paint_ms for one whole repaint.
@@ -242,13 +243,13 @@ void editorTimers (benchmark::State& state, bool withAudio)
     const auto plotInEditor = graph.getPlotArea() + graph.getPosition();
     const auto readoutInEditor = editor.getLocalArea (&readout, readout.getLocalBounds());
 
+    enum Share { graphShare, windowShare, panelShare };
+    Clock::duration share[3] {};
     double busySeconds = 0.0, simulatedSeconds = 0.0;
     int processedSamples = 0;
 
     for (auto _ : state)
     {
-        Clock::duration busy {};
-
         for (int ms = 0; ms < 1000; ++ms)
         {
             if (withAudio)
@@ -263,15 +264,38 @@ void editorTimers (benchmark::State& state, bool withAudio)
                     p.timerCallback (7);
             }
 
-            const auto start = Clock::now();
+            auto lapStart = Clock::now();
+            const auto lap = [&lapStart, &share] (Share part)
+            {
+                const auto now = Clock::now();
+                share[part] += now - lapStart;
+                lapStart = now;
+            };
+
+            // The graph: curve, spectra and its timer 0, which repaints the plot when it changed.
             graph.timerCallback (IRGraph::curveTimer);
 
             if (ms % SpectAnalyserComponent::updateIntervalMs == 0)
                 graph.getSpectrumDisplay().timerCallback();
 
-            if (ms % 30 == 0)
-                editor.timerCallback (PluginEditor::sampleRateTimer);
+            if (ms % 40 == 0 && graph.takePlotRepaintRequest())
+                paintEditorArea (editor, image, plotInEditor);
 
+            lap (graphShare);
+
+            // The window: the hint source and its box (repainted at every tick), the About check.
+            if (ms % 30 == 0)
+            {
+                editor.timerCallback (PluginEditor::sampleRateTimer);
+                paintEditorArea (editor, image, editor.hintBox.toNearestInt());
+            }
+
+            if (ms % 100 == 0)
+                editor.timerCallback (PluginEditor::aboutTimer);
+
+            lap (windowShare);
+
+            // The control panel and its level read-out (repainted at every read).
             if (ms % 50 == 0)
             {
                 readout.timerCallback (IOMeter::readTimer);
@@ -279,29 +303,31 @@ void editorTimers (benchmark::State& state, bool withAudio)
             }
 
             if (ms % 100 == 0)
-            {
-                editor.timerCallback (PluginEditor::aboutTimer);
                 panel.timerCallback (PluginGUI::actionsTimer);
-            }
 
             if (ms % 500 == 0)
                 panel.timerCallback (PluginGUI::labelsTimer);
 
-            // The graph's timer 0, which would repaint the plot when something in it changed.
-            if (ms % 40 == 0 && graph.takePlotRepaintRequest())
-                paintEditorArea (editor, image, plotInEditor);
-
-            busy += Clock::now() - start;
+            lap (panelShare);
         }
 
         processedSamples -= 44100;
-        const auto seconds = std::chrono::duration<double> (busy).count();
+        const auto seconds = std::chrono::duration<double> (share[graphShare] + share[windowShare] + share[panelShare]).count()
+                           - busySeconds;
         state.SetIterationTime (seconds);
         busySeconds += seconds;
         simulatedSeconds += 1.0;
     }
 
+    const auto percentOf = [simulatedSeconds] (Clock::duration d)
+    {
+        return simulatedSeconds > 0.0 ? 100.0 * std::chrono::duration<double> (d).count() / simulatedSeconds : 0.0;
+    };
+
     state.counters["core_percent"] = simulatedSeconds > 0.0 ? 100.0 * busySeconds / simulatedSeconds : 0.0;
+    state.counters["graph_percent"] = percentOf (share[graphShare]);
+    state.counters["window_percent"] = percentOf (share[windowShare]);
+    state.counters["panel_percent"] = percentOf (share[panelShare]);
 }
 } // namespace
 
