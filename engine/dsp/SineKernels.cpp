@@ -1,5 +1,6 @@
 #include "SineKernels.h"
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -240,9 +241,120 @@ namespace
         coresWith (u + whole, out + whole, n - whole, scalarCore);
     }
 
+    //==============================================================================
+    // AVX2 with FMA: the reduction's products and the polynomial's steps fused.
+    __attribute__ ((target ("avx2,fma"))) inline __m128 sineQuadFma (__m128 x) noexcept
+    {
+        const auto X = _mm256_cvtps_pd (x);
+        const auto shift = _mm256_set1_pd (roundingShift);
+        const auto shifted = _mm256_fmadd_pd (X, _mm256_set1_pd (invPi), shift);
+        const auto k = _mm256_sub_pd (shifted, shift);
+        const auto r = _mm256_fnmadd_pd (k, _mm256_set1_pd (piLow), _mm256_fnmadd_pd (k, _mm256_set1_pd (piHigh), X));
+        const auto t = _mm256_mul_pd (r, r);
+
+        auto p = _mm256_set1_pd (c6);
+        p = _mm256_fmadd_pd (p, t, _mm256_set1_pd (c5));
+        p = _mm256_fmadd_pd (p, t, _mm256_set1_pd (c4));
+        p = _mm256_fmadd_pd (p, t, _mm256_set1_pd (c3));
+        p = _mm256_fmadd_pd (p, t, _mm256_set1_pd (c2));
+        p = _mm256_fmadd_pd (p, t, _mm256_set1_pd (c1));
+        const auto s = _mm256_fmadd_pd (_mm256_mul_pd (r, t), p, r);
+
+        const auto flip = _mm256_slli_epi64 (_mm256_castpd_si256 (shifted), 63);
+        return _mm256_cvtpd_ps (_mm256_xor_pd (s, _mm256_castsi256_pd (flip)));
+    }
+
+    __attribute__ ((target ("avx2,fma"))) inline __m128 firstGlueFma (__m128 b) noexcept
+    {
+        const auto bm = _mm_andnot_ps (_mm_cmp_ps (absQuadAvx2 (b), _mm_set1_ps (eighthPowerFloor), _CMP_LT_OS), b);
+        const auto b2 = _mm_mul_ps (bm, bm), b4 = _mm_mul_ps (b2, b2);
+        return _mm_sub_ps (_mm_add_ps (absQuadAvx2 (_mm_mul_ps (b4, b4)), b), _mm_set1_ps (0.1f));
+    }
+
+    __attribute__ ((target ("avx2,fma"))) inline __m128 secondGlueFma (__m128 c) noexcept
+    {
+        const auto c2 = _mm_mul_ps (c, c);
+        return _mm_sub_ps (_mm_add_ps (absQuadAvx2 (_mm_mul_ps (c2, c2)), c), _mm_set1_ps (0.1f));
+    }
+
+    __attribute__ ((target ("avx2,fma"))) inline __m128 lastGlueFma (__m128 d) noexcept
+    {
+        return _mm_sub_ps (_mm_add_ps (absQuadAvx2 (_mm_mul_ps (d, d)), d), _mm_set1_ps (0.1f));
+    }
+
+    /** Up to four floats through a zero-padded quad. */
+    template <typename QuadFunction>
+    __attribute__ ((target ("avx2,fma"))) inline void paddedQuad (const float* in, float* out, int count, QuadFunction&& f) noexcept
+    {
+        float padded[4] {};
+        std::copy (in, in + count, padded);
+        float result[4];
+        _mm_storeu_ps (result, f (_mm_loadu_ps (padded)));
+        std::copy (result, result + count, out);
+    }
+
+    __attribute__ ((target ("avx2,fma"))) void sinesAvx2Fma (const float* in, float* out, int n) noexcept
+    {
+        const int whole = n & ~3;
+
+        for (int i = 0; i < whole; i += 4)
+            _mm_storeu_ps (out + i, sineQuadFma (_mm_loadu_ps (in + i)));
+
+        if (whole < n)
+            paddedQuad (in + whole, out + whole, n - whole, [] (__m128 x) { return sineQuadFma (x); });
+
+        for (int i = 0; i < n; ++i)
+            if (! (std::abs (in[i]) <= polynomialLimit))
+                out[i] = std::sin (in[i]);
+    }
+
+    __attribute__ ((target ("avx2,fma"))) void coresAvx2Fma (const float* u, float* out, int n) noexcept
+    {
+        const int whole = n & ~3;
+        int outside = 0;
+
+        for (int i = 0; i < whole; i += 4)
+        {
+            const auto x = _mm_loadu_ps (u + i);
+            outside |= outOfRangeQuadAvx2 (x);
+            _mm_storeu_ps (out + i, sineQuadFma (x));
+        }
+
+        for (int i = 0; i < whole; i += 4)
+            _mm_storeu_ps (out + i, sineQuadFma (firstGlueFma (_mm_loadu_ps (out + i))));
+
+        for (int i = 0; i < whole; i += 4)
+            _mm_storeu_ps (out + i, lastGlueFma (sineQuadFma (secondGlueFma (_mm_loadu_ps (out + i)))));
+
+        if (whole < n)
+        {
+            paddedQuad (u + whole, out + whole, n - whole, [] (__m128 x)
+            {
+                return lastGlueFma (sineQuadFma (secondGlueFma (sineQuadFma (firstGlueFma (sineQuadFma (x))))));
+            });
+
+            for (int i = whole; i < n; ++i)
+                outside |= ! (std::abs (u[i]) <= polynomialLimit);
+        }
+
+        // Beyond the limit the first sine is sinf's; the inner ones stay on this kernel's steps.
+        if (outside != 0)
+            for (int i = 0; i < n; ++i)
+                if (! (std::abs (u[i]) <= polynomialLimit))
+                    out[i] = withDefaultNaN (nestedSineCoreWith (u[i], [] (float x) {
+                        if (! (std::abs (x) <= polynomialLimit))
+                            return std::sin (x);
+                        float y;
+                        sinesAvx2Fma (&x, &y, 1);
+                        return y;
+                    }));
+    }
+
     const bool cpuHasAvx2 = [] { __builtin_cpu_init(); return __builtin_cpu_supports ("avx2") != 0; }();
+    const bool cpuHasFma = [] { __builtin_cpu_init(); return __builtin_cpu_supports ("fma") != 0; }();
 #else
     const bool cpuHasAvx2 = false;
+    const bool cpuHasFma = false;
 #endif
 
     std::atomic<Kernel> chosen { fastest() };
@@ -257,6 +369,7 @@ bool isAvailable (Kernel kernel) noexcept
        #if R958_SINE_X86
         case Kernel::sse2:   return true;
         case Kernel::avx2:   return cpuHasAvx2;
+        case Kernel::avx2Fma: return cpuHasAvx2 && cpuHasFma;
        #endif
         default:             return false;
     }
@@ -265,6 +378,9 @@ bool isAvailable (Kernel kernel) noexcept
 Kernel fastest() noexcept
 {
    #if R958_SINE_X86
+    if (cpuHasAvx2 && cpuHasFma)
+        return Kernel::avx2Fma;
+
     if (cpuHasAvx2)
         return Kernel::avx2;
 
@@ -292,6 +408,7 @@ void sines (Kernel kernel, const float* in, float* out, int n) noexcept
        #if R958_SINE_X86
         case Kernel::sse2:   sinesSse2 (in, out, n); break;
         case Kernel::avx2:   sinesAvx2 (in, out, n); break;
+        case Kernel::avx2Fma: sinesAvx2Fma (in, out, n); break;
        #endif
         default:             sinesWith (in, out, n, scalarSine); break;
     }
@@ -305,6 +422,7 @@ void nestedSineCores (Kernel kernel, const float* u, float* out, int n) noexcept
        #if R958_SINE_X86
         case Kernel::sse2:   coresSse2 (u, out, n); break;
         case Kernel::avx2:   coresAvx2 (u, out, n); break;
+        case Kernel::avx2Fma: coresAvx2Fma (u, out, n); break;
        #endif
         default:             coresWith (u, out, n, scalarCore); break;
     }

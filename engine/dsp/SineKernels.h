@@ -13,9 +13,11 @@
     every float up to polynomialLimit in magnitude (checked for all of them by a test); larger
     arguments, infinities and NaN go to sinf itself.
 
-    Every kernel evaluates the same double-precision operations in the same order (no fused
-    multiply-adds: the build turns contraction off), so the scalar, SSE2 and AVX2 kernels give
-    the same bits; only Kernel::libm differs, by at most 1 ulp per sine. */
+    The scalar, SSE2 and AVX2 kernels evaluate the same double-precision operations in the same
+    order (no fused multiply-adds: the build turns contraction off), so they give the same bits.
+    Kernel::avx2Fma fuses the reduction and the polynomial's steps: its bits are its own (its
+    tails go through a padded vector, so every in-range argument takes the same steps), and a
+    test holds it to the same 1 ulp of sinf over the same floats. Kernel::libm is sinf. */
 namespace sinekernels
 {
 enum class Kernel
@@ -23,7 +25,8 @@ enum class Kernel
     libm,   // the C library's sinf, sample by sample
     scalar, // the polynomial, sample by sample
     sse2,   // the polynomial, two doubles at a time
-    avx2    // the polynomial, four doubles at a time (chosen at run time where the CPU has it)
+    avx2,   // the polynomial, four doubles at a time (chosen at run time where the CPU has it)
+    avx2Fma // as avx2 with fused multiply-adds: fewer steps, its own roundings (where the CPU has FMA)
 };
 
 inline constexpr float polynomialLimit = 128.0f;

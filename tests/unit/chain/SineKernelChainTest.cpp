@@ -79,7 +79,7 @@ TEST (SineKernelChain, PolynomialChainStaysWithinTheToleranceOfTheSinfChain)
 
     for (const auto& c : chainCases)
     {
-        for (const auto kernel : { Kernel::scalar, Kernel::sse2, Kernel::avx2 })
+        for (const auto kernel : { Kernel::scalar, Kernel::sse2, Kernel::avx2, Kernel::avx2Fma })
         {
             if (! sinekernels::isAvailable (kernel))
                 continue;

@@ -20,7 +20,7 @@ namespace
     {
         std::vector<Kernel> kernels;
 
-        for (auto k : { Kernel::scalar, Kernel::sse2, Kernel::avx2 })
+        for (auto k : { Kernel::scalar, Kernel::sse2, Kernel::avx2, Kernel::avx2Fma })
             if (sinekernels::isAvailable (k))
                 kernels.push_back (k);
 
@@ -35,6 +35,7 @@ namespace
             case Kernel::scalar: return "scalar";
             case Kernel::sse2:   return "sse2";
             case Kernel::avx2:   return "avx2";
+            case Kernel::avx2Fma: return "avx2 with FMA";
         }
         return "?";
     }
@@ -185,7 +186,8 @@ TEST (SineKernel, BeyondTheLimitEveryKernelIsSinfItself)
 }
 
 // Vector lanes, run tails and lanes that fall back give the bits of the scalar polynomial, for the
-// sines and for the whole nested shaper core, whatever the length and the mix of arguments.
+// sines and for the whole nested shaper core, whatever the length and the mix of arguments. The
+// FMA kernel has roundings of its own: it must give its own bits whatever the run length.
 TEST (SineKernel, VectorKernelsGiveTheScalarBitsInEveryLaneAndTail)
 {
     juce::Random random (9);
@@ -217,10 +219,15 @@ TEST (SineKernel, VectorKernelsGiveTheScalarBitsInEveryLaneAndTail)
                 sinekernels::nestedSineCores (kernel, u.data() + start, cores.data() + start, n);
             }
 
+            std::vector<float> ownSines (u.size()), ownCores (u.size());
+            sinekernels::sines (kernel, u.data(), ownSines.data(), (int) u.size());
+            sinekernels::nestedSineCores (kernel, u.data(), ownCores.data(), (int) u.size());
+            const bool ownRoundings = kernel == Kernel::avx2Fma;
+
             for (size_t i = 0; i < u.size(); ++i)
             {
-                const auto expectedSine = sinekernels::sine (u[i]);
-                const auto expectedCore = sinekernels::nestedSineCore (Kernel::scalar, u[i]);
+                const auto expectedSine = ownRoundings ? ownSines[i] : sinekernels::sine (u[i]);
+                const auto expectedCore = ownRoundings ? ownCores[i] : sinekernels::nestedSineCore (Kernel::scalar, u[i]);
 
                 if (std::isnan (expectedCore))
                 {
