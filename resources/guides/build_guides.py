@@ -95,10 +95,14 @@ def panel_flowables(panel, guide, styles, width):
 
 def steps_table(guide, styles, theme, width):
     rows = [[paragraph(guide.STEP_TABLE_HEADERS[0], styles["cellhead"]), paragraph(guide.STEP_TABLE_HEADERS[1], styles["cellhead"])]]
-    rows.append([paragraph(guide.HIGH_PASS_NAME, styles["cell"]), paragraph(", ".join(guide_tables.HIGH_PASS_STEPS), styles["cell"])])
-    rows.append([paragraph(guide.LOW_PASS_NAME, styles["cell"]), paragraph(", ".join(guide_tables.LOW_PASS_STEPS), styles["cell"])])
+    # A decimal comma needs another list separator; the pass filters keep their panel labels.
+    decimal = getattr(guide, "DECIMAL", ".")
+    separator = "; " if decimal == "," else ", "
+    rows.append([paragraph(guide.HIGH_PASS_NAME, styles["cell"]), paragraph(separator.join(guide_tables.HIGH_PASS_STEPS), styles["cell"])])
+    rows.append([paragraph(guide.LOW_PASS_NAME, styles["cell"]), paragraph(separator.join(guide_tables.LOW_PASS_STEPS), styles["cell"])])
     for band, steps in guide_tables.BAND_STEPS:
-        rows.append([paragraph(band, styles["cell"]), paragraph(", ".join(guide_tables.hz(s) for s in steps), styles["cell"])])
+        rows.append([paragraph(band, styles["cell"]),
+                     paragraph(separator.join(guide_tables.hz(s, decimal) for s in steps), styles["cell"])])
     table = Table(rows, colWidths=[0.22 * width, 0.78 * width])
     table.setStyle(TableStyle([
         ("BACKGROUND", (0, 0), (-1, 0), theme["header"]),

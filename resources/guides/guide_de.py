@@ -9,6 +9,7 @@ PANEL_CAPTION = "Das Bedienfeld in seiner Entwurfsgr\u00f6\u00dfe; die Frequenzg
 STEP_TABLE_HEADERS = ("Regler", "Stufen (Hz)")
 HIGH_PASS_NAME = "Hochpass"
 LOW_PASS_NAME = "Tiefpass"
+DECIMAL = ","
 
 BLOCKS = [
     ("h1", "Willkommen"),

@@ -12,9 +12,9 @@ BAND_STEPS = [
 ]
 
 
-def hz(value):
-    """1500 -> "1.5k", 400 -> "400"."""
+def hz(value, decimal="."):
+    """1500 -> "1.5k" (or "1,5k" with a decimal comma), 400 -> "400"."""
     if value >= 1000:
         text = ("%.1f" % (value / 1000.0)).rstrip("0").rstrip(".")
-        return text + "k"
+        return text.replace(".", decimal) + "k"
     return str(value)
