@@ -227,21 +227,24 @@ void MTreeViewItem::refreshTreeAsync (MTreeViewItem& node, const juce::String& p
 
         if (root != nullptr && root->getNumSubItems() >= 2)
         {
+            juce::Component::SafePointer<MTreeViewItem> safeRoot (root);
             auto* presetsNode = root->getSubItem (1);
             const auto saved = presetsNode->getOpennessState();
 
             presetsNode->relistChildren();
 
-            if (auto* found = findAndOpenPath (*presetsNode, path))
+            // The selection runs the owner's callback, which may replace the nodes.
+            if (juce::Component::SafePointer<MTreeViewItem> found = findAndOpenPath (*presetsNode, path))
             {
                 found->setOpen (true);
                 found->setSelected (true, true);
 
-                if (safeView != nullptr)
+                if (safeView != nullptr && found != nullptr)
                     view->scrollToKeepItemVisible (found);
             }
 
-            if (safeView != nullptr && saved != nullptr && view->getRootItem() == root && root->getNumSubItems() >= 2)
+            if (safeView != nullptr && safeRoot != nullptr && saved != nullptr && view->getRootItem() == root
+                && root->getNumSubItems() >= 2)
                 root->getSubItem (1)->restoreOpennessState (*saved);
         }
 
@@ -265,12 +268,12 @@ void MTreeViewItem::rebuildAndSelect (const juce::String& path)
     if (saved != nullptr)
         restoreOpennessState (*saved);
 
-    if (auto* found = findAndOpenPath (*this, path))
+    if (juce::Component::SafePointer<MTreeViewItem> found = findAndOpenPath (*this, path))
     {
         found->setOpen (true);
         found->setSelected (true, true);
 
-        if (safeView != nullptr)
+        if (safeView != nullptr && found != nullptr)
             view->scrollToKeepItemVisible (found);
     }
 

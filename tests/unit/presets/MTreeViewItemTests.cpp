@@ -40,11 +40,29 @@ struct ScopedShift
 /** The browser's tree top: hidden super root, Favorites, the presets root; in a parent. */
 struct BrowserTree
 {
-    explicit BrowserTree (const juce::File& root)
+    explicit BrowserTree (const juce::File& root) : rootFolder (root)
+    {
+        build();
+        parent.addAndMakeVisible (tree);
+        parent.setBounds (0, 0, 148, 196);
+        tree.setBounds (parent.getLocalBounds());
+        pumpMessages();
+        selected.clear();
+    }
+
+    /** Replaces every node, as the browser's rebuild does. */
+    void rebuild()
+    {
+        tree.setRootItem (nullptr);
+        delete superRoot;
+        build();
+    }
+
+    void build()
     {
         superRoot = new SuperRootItem();
         favourites = new FavoritesTreeItem (record);
-        presetsRoot = new MTreeViewItem (root, record);
+        presetsRoot = new MTreeViewItem (rootFolder, record);
         superRoot->addSubItem (favourites, 0);
         superRoot->addSubItem (presetsRoot, 1);
 
@@ -54,12 +72,6 @@ struct BrowserTree
         tree.setRootItemVisible (false);
         superRoot->setSelected (true, true);
         presetsRoot->itemOpennessChanged (true);
-
-        parent.addAndMakeVisible (tree);
-        parent.setBounds (0, 0, 148, 196);
-        tree.setBounds (parent.getLocalBounds());
-        pumpMessages();
-        selected.clear();
     }
 
     ~BrowserTree()
@@ -106,8 +118,16 @@ struct BrowserTree
         int layouts = 0;
     };
 
+    juce::File rootFolder;
     juce::Array<juce::File> selected;
-    std::function<void (const juce::File&)> record = [this] (const juce::File& f) { selected.add (f); };
+    std::function<void (const juce::File&)> onSelected;
+    std::function<void (const juce::File&)> record = [this] (const juce::File& f)
+    {
+        selected.add (f);
+
+        if (onSelected)
+            onSelected (f);
+    };
     Parent parent;
     MTreeView tree;
     SuperRootItem* superRoot;
@@ -546,6 +566,27 @@ TEST (MTreeViewItem, ARefreshWhoseViewIsGoneDoesNothing)
     t.reset();
     pumpMessages();   // must not touch the deleted view or nodes
     SUCCEED();
+}
+
+TEST (MTreeViewItem, ACallbackThatRebuildsTheTreeDuringARefreshOrImportIsSafe)
+{
+    PresetsFolder presets;
+    const auto dst = presets.folder ("dst");
+    const auto src = presets.folder ("src");
+    const auto outside = presets.home.home().getChildFile ("in" + PresetExtension);
+    outside.replaceWithText ("x");
+    BrowserTree t (presets.root());
+
+    // The owner replaces every node whenever a folder is selected.
+    t.onSelected = [&t] (const juce::File&) { t.rebuild(); };
+    t.dropOn (dst, DragDescription::makeFolderDescription (src));
+    pumpMessages();
+    t.find (dst)->filesDropped ({ outside.getFullPathName() }, 0);   // dst now has rows below: drop on the node itself
+    pumpMessages();
+
+    EXPECT_TRUE (dst.getChildFile ("src").isDirectory());
+    EXPECT_TRUE (dst.getChildFile (outside.getFileName()).existsAsFile());
+    EXPECT_EQ (t.selected.getLast(), dst);
 }
 
 TEST (MTreeViewItem, FavoritesRowIsYellowTextAndTheSuperRootDrawsNothing)
