@@ -323,6 +323,14 @@ void IRGraph::paintOverChildren (juce::Graphics& g)
         plotChanged = false;
     }
 
+    // The spectra fill a rectangle; the plot's rounded corners are cut out of them again.
+    juce::Path corners;
+    corners.addRectangle (plotArea.toFloat());
+    corners.addRoundedRectangle (plotArea.toFloat(), cornerSize);
+    corners.setUsingNonZeroWinding (false);
+    g.setColour (backgroundColour);
+    g.fillPath (corners);
+
     if (! curve.isEmpty())
     {
         g.setColour (curveColour);
