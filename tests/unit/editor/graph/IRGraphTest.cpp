@@ -540,3 +540,32 @@ TEST_F (IRGraphTest, PlotRepaintIsAskedForOnlyWhenSomethingInItVisiblyChanged)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F (IRGraphTest, SpectraStayInsideThePlotsRoundedCorners)
+{
+    auto& g = makeGraph();
+    setMagnitudes (1.0);
+    g.buildResponsePath();
+
+    // Loud noise: the spectra fill the plot down to its bottom edge.
+    juce::AudioBuffer<float> noise (1, 8192);
+    juce::Random random (3);
+
+    for (int i = 0; i < noise.getNumSamples(); ++i)
+        noise.setSample (0, i, random.nextFloat() - 0.5f);
+
+    processor->inputAnalyserFifo.push (noise);
+    processor->outputAnalyserFifo.push (noise);
+    g.getSpectrumDisplay().timerCallback();
+
+    const auto image = graphtest::render (g);
+    const auto plot = g.getPlotArea();
+    const auto background = juce::Colour (0xff1c1c1c);
+
+    EXPECT_NE (image.getPixelAt (plot.getRight() - 8, plot.getBottom() - 2), background) << "filled along the bottom";
+    EXPECT_EQ (image.getPixelAt (plot.getRight() - 1, plot.getBottom() - 1), background) << "but not in the corner";
+    EXPECT_EQ (image.getPixelAt (plot.getX(), plot.getBottom() - 1), background);
+}
+} // namespace
