@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -248,7 +249,9 @@ void editorTimers (benchmark::State& state, bool withAudio)
     double busySeconds = 0.0, simulatedSeconds = 0.0;
     int processedSamples = 0;
 
-    for (auto _ : state)
+    // One-time work (the first tick's picture decodes, first layouts) belongs to opening the
+    // editor, not to its steady cost: one untimed second first.
+    const auto runOneSecond = [&]
     {
         for (int ms = 0; ms < 1000; ++ms)
         {
@@ -312,6 +315,14 @@ void editorTimers (benchmark::State& state, bool withAudio)
         }
 
         processedSamples -= 44100;
+    };
+
+    runOneSecond();
+    std::fill (std::begin (share), std::end (share), Clock::duration {});
+
+    for (auto _ : state)
+    {
+        runOneSecond();
         const auto seconds = std::chrono::duration<double> (share[graphShare] + share[windowShare] + share[panelShare]).count()
                            - busySeconds;
         state.SetIterationTime (seconds);
