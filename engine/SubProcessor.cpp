@@ -563,8 +563,10 @@ void SubProcessor::processHighPassSection (juce::AudioBuffer<double>& work)
 
 void SubProcessor::processHammerAtBaseRate (juce::AudioBuffer<double>& work)
 {
-    for (int ch = 0; ch < juce::jmin (2, work.getNumChannels()); ++ch)
-        hammerDrive->processBlock (work.getWritePointer (ch), work.getNumSamples(), ch);
+    if (work.getNumChannels() >= 2)
+        hammerDrive->processStereo (work.getWritePointer (0), work.getWritePointer (1), work.getNumSamples());
+    else if (work.getNumChannels() == 1)
+        hammerDrive->processBlock (work.getWritePointer (0), work.getNumSamples(), 0);
 
     hammerStage.process (work);
     hammerDifference.process (work);
@@ -576,8 +578,10 @@ void SubProcessor::processHammerOversampled (juce::AudioBuffer<double>& work)
     auto block = juce::dsp::AudioBlock<double> (work);
     auto up = os.processSamplesUp (block);
 
-    for (size_t ch = 0; ch < juce::jmin ((size_t) 2, up.getNumChannels()); ++ch)
-        hammerDrive->processBlock (up.getChannelPointer (ch), (int) up.getNumSamples(), (int) ch);
+    if (up.getNumChannels() >= 2)
+        hammerDrive->processStereo (up.getChannelPointer (0), up.getChannelPointer (1), (int) up.getNumSamples());
+    else if (up.getNumChannels() == 1)
+        hammerDrive->processBlock (up.getChannelPointer (0), (int) up.getNumSamples(), 0);
 
     hammerStage.process (up);
     hammerDifference.process (up);

@@ -53,8 +53,44 @@ void DriveDifferenceStage::process (juce::dsp::AudioBlock<double> block) noexcep
     // after another gives the same values as taking the elements in turn for each sample.
     constexpr size_t runLength = 64;
     double hot[runLength], cool[runLength];
+    size_t firstSingle = 0;
 
-    for (size_t ch = 0; ch < numChannels; ++ch)
+    if (numChannels >= 2)
+    {
+        // Both channels a run at a time: the sine elements then run their two channels' recursions
+        // in one loop.
+        double hotRight[runLength], coolRight[runLength];
+        auto* left = block.getChannelPointer (0);
+        auto* right = block.getChannelPointer (1);
+
+        for (size_t start = 0; start < numSamples; start += runLength)
+        {
+            const auto length = juce::jmin (runLength, numSamples - start);
+            auto* l = left + start;
+            auto* r = right + start;
+
+            std::copy (l, l + length, hot);
+            std::copy (l, l + length, cool);
+            std::copy (r, r + length, hotRight);
+            std::copy (r, r + length, coolRight);
+            hotCubic.processBlock (hot, (int) length, 0);
+            hotCubic.processBlock (hotRight, (int) length, 1);
+            hotSine.processStereo (hot, hotRight, (int) length);
+            coolCubic.processBlock (cool, (int) length, 0);
+            coolCubic.processBlock (coolRight, (int) length, 1);
+            coolSine.processStereo (cool, coolRight, (int) length);
+
+            for (size_t i = 0; i < length; ++i)
+            {
+                l[i] = (hot[i] - cool[i] + l[i]) * outputGain;
+                r[i] = (hotRight[i] - coolRight[i] + r[i]) * outputGain;
+            }
+        }
+
+        firstSingle = 2;
+    }
+
+    for (size_t ch = firstSingle; ch < numChannels; ++ch)
     {
         auto* data = block.getChannelPointer (ch);
 

@@ -34,11 +34,24 @@ void HammerStage::process (juce::dsp::AudioBlock<double> block) noexcept
     const auto numSamples = block.getNumSamples();
 
     // Each channel has its own element state, so channel order does not change the result.
+    if (numChannels >= 2)
+    {
+        auto* left = block.getChannelPointer (0);
+        auto* right = block.getChannelPointer (1);
+        cubicElement.processBlock (left, (int) numSamples, 0);
+        cubicElement.processBlock (right, (int) numSamples, 1);
+        sineElement.processStereo (left, right, (int) numSamples);
+    }
+
     for (size_t ch = 0; ch < numChannels; ++ch)
     {
         auto* data = block.getChannelPointer (ch);
-        cubicElement.processBlock (data, (int) numSamples, (int) ch);
-        sineElement.processBlock (data, (int) numSamples, (int) ch);
+
+        if (numChannels < 2)
+        {
+            cubicElement.processBlock (data, (int) numSamples, (int) ch);
+            sineElement.processBlock (data, (int) numSamples, (int) ch);
+        }
 
         for (size_t i = 0; i < numSamples; ++i)
             data[i] *= hammerOutputGain;

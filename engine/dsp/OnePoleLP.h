@@ -38,6 +38,7 @@ public:
 
     double getCoefficient() const noexcept { return a; }
     double getState() const noexcept       { return state; }
+    void setState (double newState) noexcept { state = newState; }
 
 private:
     SampleRateRegistry* registry;

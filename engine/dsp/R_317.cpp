@@ -186,6 +186,69 @@ void R_317::processSineBlock (double* samples, int n, size_t channel) noexcept
     }
 }
 
+void R_317::processStereo (double* left, double* right, int n) noexcept
+{
+    if (! blending)
+        return;
+
+    if (mode != nestedSine)
+    {
+        processBlock (left, n, 0);
+        processBlock (right, n, 1);
+        return;
+    }
+
+    // As processSineBlock on each channel; the two channels' blocker recursions share one loop,
+    // so two are in flight instead of one. The channels share nothing, so the samples are the same.
+    constexpr int runLength = 32;
+    const auto kernel = sinekernels::active();
+    const auto outputGain = (double) SineShaperOutputGain;
+    float levels[2][runLength], u[2][runLength], e[2][runLength];
+    double* const x[2] { left, right };
+
+    const double a0 = dcBlockers[0].getCoefficient(), a1 = dcBlockers[1].getCoefficient();
+    const double b0 = 1.0 - a0, b1 = 1.0 - a1;
+    double s0 = dcBlockers[0].getState(), s1 = dcBlockers[1].getState();
+
+    for (int start = 0; start < n; start += runLength)
+    {
+        const int length = juce::jmin (runLength, n - start);
+
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            auto& levelSmoother = levelSmoothers[(size_t) ch];
+            auto* xs = x[ch] + start;
+
+            if (levelSmoother.isSmoothing())
+                for (int k = 0; k < length; ++k)
+                    levels[ch][k] = (float) levelSmoother.getNextValue();
+            else
+                std::fill (levels[ch], levels[ch] + length, (float) levelSmoother.getTargetValue());
+
+            for (int k = 0; k < length; ++k)
+                u[ch][k] = (float) ((double) levels[ch][k] * xs[k]);
+
+            sinekernels::nestedSineCores (kernel, u[ch], e[ch], length);
+        }
+
+        auto* l = left + start;
+        auto* r = right + start;
+
+        for (int k = 0; k < length; ++k)
+        {
+            s0 = b0 * (double) e[0][k] + a0 * s0;
+            s1 = b1 * (double) e[1][k] + a1 * s1;
+            const auto y0 = (1.0 - (double) levels[0][k]) * l[k] + ((double) e[0][k] - s0) * outputGain;
+            const auto y1 = (1.0 - (double) levels[1][k]) * r[k] + ((double) e[1][k] - s1) * outputGain;
+            l[k] = std::isnan (y0) ? std::numeric_limits<double>::quiet_NaN() : y0;
+            r[k] = std::isnan (y1) ? std::numeric_limits<double>::quiet_NaN() : y1;
+        }
+    }
+
+    dcBlockers[0].setState (s0);
+    dcBlockers[1].setState (s1);
+}
+
 std::unique_ptr<R_317> createR317 (SampleRateRegistry* registry)
 {
     return std::make_unique<R_317> (registry);

@@ -73,6 +73,9 @@ public:
     /** The same as processSample on each of the n samples in turn. */
     void processBlock (double* samples, int n, int channel) noexcept;
 
+    /** The same as processBlock on channel 0 (left) and on channel 1 (right). */
+    void processStereo (double* left, double* right, int n) noexcept;
+
     float getLevel() const noexcept { return level; }
     int getMode() const noexcept    { return mode; }
     double getLevelInUse (int channel) const noexcept { return levelSmoothers[(size_t) channel].getCurrentValue(); }

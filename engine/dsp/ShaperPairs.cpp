@@ -79,9 +79,13 @@ void DriveShaperPair::process (juce::dsp::AudioBlock<double> block) noexcept
         cubicElement.processBlock (block.getChannelPointer ((size_t) ch), (int) numSamples, ch);
 
     // Each channel has its own level ramp and DC blocker, so running the sine element channel
-    // by channel gives the same samples as running it sample by sample across the channels.
-    for (int ch = 0; ch < numChannels; ++ch)
-        sineElement.processBlock (block.getChannelPointer ((size_t) ch), (int) numSamples, ch);
+    // by channel, or both channels in one loop, gives the same samples as running it sample by
+    // sample across the channels.
+    if (numChannels == 2)
+        sineElement.processStereo (block.getChannelPointer (0), block.getChannelPointer (1), (int) numSamples);
+    else
+        for (int ch = 0; ch < numChannels; ++ch)
+            sineElement.processBlock (block.getChannelPointer ((size_t) ch), (int) numSamples, ch);
 
     block.multiplyBy ((double) outputGain);
 }

@@ -231,3 +231,57 @@ TEST (ShaperBlock, NestedSineCoreMatchesItsFormulaForTinyAndOrdinaryInputs)
     for (const auto u : { 0.0f, -0.0f, 0x1p-15f, -0x1p-15f, std::nextafter (0x1p-15f, 0.0f), 1.0e-45f, -1.0e-45f })
         EXPECT_EQ (std::bit_cast<std::uint32_t> (formula (u)), std::bit_cast<std::uint32_t> (R_317::nestedSineCore (u))) << u;
 }
+
+TEST (ShaperBlock, StereoBlocksMatchEachChannelOnItsOwn)
+{
+    constexpr double rate = 48000.0;
+    constexpr int length = 7000;
+
+    for (const auto& c : elementCases)
+    {
+        for (const int blockLength : { 1, 5, 32, 100, 4096 })
+        {
+            SampleRateRegistry registry;
+            registry.setSampleRate (rate);
+            R_317 separate (&registry), together (&registry);
+
+            for (auto* e : { &separate, &together })
+            {
+                e->prepare (makeSpec (rate));
+                e->setMode (c.mode);
+                e->setCutoff (20.0f);
+
+                if (c.firstLevel >= 0.0f)
+                    e->setLevelTarget (c.firstLevel);
+            }
+
+            std::vector<double> expected[2], actual[2];
+
+            for (int ch = 0; ch < 2; ++ch)
+                expected[ch] = actual[ch] = testSignal (c.amplitude * (ch + 1), length, c.specialValues);
+
+            for (int start = 0; start < length; start += blockLength)
+            {
+                const int n = std::min (blockLength, length - start);
+
+                if (start <= length / 2 && length / 2 < start + n && c.secondLevel >= 0.0f)
+                {
+                    separate.setLevelTarget (c.secondLevel);
+                    together.setLevelTarget (c.secondLevel);
+                }
+
+                for (int ch = 0; ch < 2; ++ch)
+                    separate.processBlock (expected[ch].data() + start, n, ch);
+
+                together.processStereo (actual[0].data() + start, actual[1].data() + start, n);
+            }
+
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                EXPECT_TRUE (sameBits (expected[ch], actual[ch])) << c.name << ", blocks of " << blockLength << ", channel " << ch;
+                EXPECT_EQ (std::bit_cast<std::uint64_t> (separate.getDcBlocker (ch).getState()),
+                           std::bit_cast<std::uint64_t> (together.getDcBlocker (ch).getState())) << c.name;
+            }
+        }
+    }
+}
