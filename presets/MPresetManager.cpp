@@ -101,7 +101,9 @@ MPresetManager::MPresetManager (PluginProcessor& p)
 
     setBrowserVisible (false);
 
-    processor.presetModified = leadingInteger (processor.getExtraProperty (StateKeys::redDotState, extraType)) != 0;
+    // Only a stored 1 marks the preset. A state that never had the entry (every fresh instance,
+    // whose "Default" was made from a state without it) reads as "-1" and is not modified.
+    processor.presetModified = leadingInteger (processor.getExtraProperty (StateKeys::redDotState, extraType)) > 0;
 
     refreshPresetName();
 }

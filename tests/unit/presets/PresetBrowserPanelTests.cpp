@@ -125,10 +125,10 @@ TEST_F (PresetBrowser, MarksAChangeOnlyFromOneSecondAfterALoad)
     EXPECT_NE (pixelAt (*browser, browser->nameButton.getX() + d / 2, d / 2), juce::Colour (0xffff0000));
 }
 
-TEST_F (PresetBrowser, ShowsTheDotForAStateThatNeverHadTheEntry)
+TEST_F (PresetBrowser, ShowsTheDotOnlyForAStoredMarker)
 {
     const struct { const char* entry; bool dot; } cases[] = {
-        { nullptr, true }, { "0", false }, { "1", true }, { "abc", false }, { "-1", true }
+        { nullptr, false }, { "0", false }, { "1", true }, { "abc", false }, { "-1", false }, { "2", true }
     };
 
     for (const auto& c : cases)
