@@ -101,14 +101,15 @@ namespace art
         void drawScrew (juce::Graphics& g, juce::Rectangle<float> area, float p)
         {
             const auto centre = area.getCentre();
-            const auto r = area.getHeight() * 0.42f;
+            // Head and scale dots both fit the 34-pixel frame.
+            const auto r = area.getHeight() * 0.33f;
 
             for (int t = 0; t < 7; ++t)
             {
                 const auto tp = (float) t / 6.0f;
                 const auto angle = pointerAngle (tp);
                 g.setColour (tp <= p + 1.0e-4f ? colours::engraving : colours::engravingDim);
-                const auto c = onCircle (centre, r + 4.5f, angle);
+                const auto c = onCircle (centre, r + 4.0f, angle);
                 g.fillEllipse (juce::Rectangle<float> (2.0f, 2.0f).withCentre (c));
             }
 

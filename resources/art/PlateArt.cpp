@@ -188,7 +188,6 @@ namespace art
                 drawUnit (g, "Hz", knobCentreOnPlate (knob, 0.75f).translated (0.0f, 36.0f));
             drawUnit (g, "dB", { pa::lsGainKnob.x + pa::lsGainKnob.w * 0.72f, pa::lsGainKnob.y + pa::lsGainKnob.h * 0.45f });
             drawUnit (g, "dB", { pa::hsGainKnob.x + pa::hsGainKnob.w * 0.30f, pa::hsGainKnob.y + pa::hsGainKnob.h * 0.45f });
-            drawUnit (g, "dB", { pa::outKnob.getCentreX(), out.y + 30.0f });
         }
 
         void drawLevelReadout (juce::Graphics& g)
