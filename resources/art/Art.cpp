@@ -70,7 +70,7 @@ namespace art
         // Top-left highlight, bottom-right shade.
         g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.22f), area.getX(), area.getY(),
                                                  juce::Colours::black.withAlpha (0.35f), area.getRight(), area.getBottom(), false));
-        g.strokePath (body, juce::PathStrokeType (1.0f), juce::AffineTransform::translation (0.0f, 0.0f));
+        g.strokePath (body, juce::PathStrokeType (1.0f));
 
         g.setColour (juce::Colours::black.withAlpha (0.7f));
         juce::Path rim;
