@@ -410,6 +410,7 @@ void sines (Kernel kernel, const float* in, float* out, int n) noexcept
         case Kernel::avx2:   sinesAvx2 (in, out, n); break;
         case Kernel::avx2Fma: sinesAvx2Fma (in, out, n); break;
        #endif
+        case Kernel::scalar:
         default:             sinesWith (in, out, n, scalarSine); break;
     }
 }
@@ -424,6 +425,7 @@ void nestedSineCores (Kernel kernel, const float* u, float* out, int n) noexcept
         case Kernel::avx2:   coresAvx2 (u, out, n); break;
         case Kernel::avx2Fma: coresAvx2Fma (u, out, n); break;
        #endif
+        case Kernel::scalar:
         default:             coresWith (u, out, n, scalarCore); break;
     }
 }
