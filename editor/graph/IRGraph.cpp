@@ -130,6 +130,13 @@ std::optional<float> IRGraph::parseStoredRange (const juce::var& stored)
 void IRGraph::storeRange (float range)
 {
     processor.setGlobalPreferenceValue ((double) range, StateKeys::responseRange, StateKeys::extraType);
+
+    // That write skips files without "EXTRA" entries. A "Default" preset without any would then
+    // never hold the range: every editor would rewrite all presets again and the zoom buttons
+    // would always step from the widest range.
+    if (parseStoredRange (processor.getGlobalPreference (StateKeys::responseRange, StateKeys::extraType)) != range)
+        processor.setGlobalPreference ((double) range, StateKeys::responseRange, StateKeys::extraType);
+
     processor.setExtraProperty ((double) range, StateKeys::responseRange, StateKeys::extraType);
 }
 

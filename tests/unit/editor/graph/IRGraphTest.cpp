@@ -309,6 +309,30 @@ TEST_F (IRGraphTest, ZoomStepsFromTheGlobalRangeNotFromARestoredOne)
     EXPECT_EQ (g.getRangeTop(), 18.0f);
 }
 
+TEST_F (IRGraphTest, RangeReachesADefaultPresetThatHoldsNoEntries)
+{
+    // A "Default" preset written without any "EXTRA" entries, e.g. by hand or by an older version.
+    auto state = processor->parameters.copyState();
+    for (int i = state.getNumChildren(); --i >= 0;)
+        if (state.getChild (i).hasType (StateKeys::extraType))
+            state.removeChild (i, nullptr);
+    juce::MemoryBlock blob;
+    juce::AudioProcessor::copyXmlToBinary (*state.createXml(), blob);
+    const auto defaultPreset = processor->presetFolderStore.findDefaultPreset();
+    ASSERT_TRUE (defaultPreset.replaceWithData (blob.getData(), blob.getSize()));
+
+    auto& g = makeGraph();
+    EXPECT_EQ (storedRange().getDoubleValue(), 26.0) << "the widest range is stored in the Default preset";
+
+    for (const float expected : { 24.0f, 22.0f })
+    {
+        graphtest::click (g.getZoomMinusButton());
+        g.getZoomMinusButton().setToggleState (false, juce::dontSendNotification);
+        EXPECT_EQ (g.getRangeTop(), expected) << "each click steps from the last one";
+        EXPECT_EQ (storedRange().getDoubleValue(), (double) expected);
+    }
+}
+
 struct RestoreCase
 {
     const char* live; // nullptr: no entry in the live state
