@@ -2,7 +2,8 @@
 // instance processes its own stereo stream in turn, one 512-sample block each per round.
 //   ns_per_frame_per_instance: audio time of one stereo frame in one instance (compare with the
 //                              single-instance row of the same run: shared state would show here)
-//   heap_bytes_per_instance, rss_bytes_per_instance: what each instance adds, without an editor
+//   heap_bytes_per_instance: the heap each instance adds, without an editor (the resident size is
+//                            no measure here: benchmark runs reuse the memory freed by the last)
 #include <benchmark/benchmark.h>
 
 #include "engine/PluginProcessor.h"
@@ -10,7 +11,6 @@
 #include <malloc.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -50,14 +50,6 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-std::size_t residentBytes()
-{
-    std::ifstream statm ("/proc/self/statm");
-    std::size_t pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (std::size_t) sysconf (_SC_PAGESIZE);
-}
-
 struct Instance
 {
     std::unique_ptr<PluginProcessor> processor;
@@ -75,7 +67,6 @@ void manyInstances (benchmark::State& state)
     instances.reserve ((size_t) count);
 
     const auto heapBefore = heapInUse();
-    const auto rssBefore = residentBytes();
 
     for (int k = 0; k < count; ++k)
     {
@@ -103,7 +94,6 @@ void manyInstances (benchmark::State& state)
     }
 
     const auto heapPerInstance = (double) (heapInUse() - heapBefore) / count;
-    const auto rssPerInstance = (double) (residentBytes() - rssBefore) / count;
 
     for (auto& instance : instances)
     {
@@ -136,7 +126,6 @@ void manyInstances (benchmark::State& state)
 
     state.counters["ns_per_frame_per_instance"] = total / ((double) state.iterations() * blockSize * count);
     state.counters["heap_bytes_per_instance"] = heapPerInstance;
-    state.counters["rss_bytes_per_instance"] = rssPerInstance;
 }
 } // namespace
 
