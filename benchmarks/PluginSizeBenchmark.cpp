@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr double megabyte = 1024.0 * 1024.0;
+constexpr double megabyte = 1.0e6;
 constexpr double binaryGoalMegabytes = 64.0;
 
 void pluginBinarySize (benchmark::State& state)
