@@ -33,10 +33,7 @@ ButtonLAF::~ButtonLAF()
 
 void ButtonLAF::loadStyleImages()
 {
-    auto* picture = StylePictures::forButtonStyle (style);
-    frameCount = picture != nullptr ? picture->frameCount : 2;
-    strip = picture != nullptr ? picture->getImage() : juce::Image();
-    frames = StylePictures::cutFrames (strip, frameCount);
+    pictures = FrameStrip::load (StylePictures::forButtonStyle (style), 2);
     firstFrame = 0;
     chooseFrames();
 }
@@ -44,12 +41,7 @@ void ButtonLAF::loadStyleImages()
 void ButtonLAF::setScaledSize (float newWidth, float newHeight, float newDrawWidth, float newDrawHeight,
                                float newCentreX, float newCentreY)
 {
-    width = newWidth;
-    height = newHeight;
-    drawWidth = newDrawWidth > 0.0f ? newDrawWidth : width;
-    drawHeight = newDrawHeight > 0.0f ? newDrawHeight : height;
-    centreX = newCentreX > 0.0f ? newCentreX : width / 2.0f;
-    centreY = newCentreY > 0.0f ? newCentreY : height / 2.0f;
+    scaled.set (newWidth, newHeight, newDrawWidth, newDrawHeight, newCentreX, newCentreY);
     firstPaint = true;
 }
 
@@ -84,36 +76,38 @@ void ButtonLAF::setImageVariant (bool useSecondPair)
 void ButtonLAF::chooseFrames()
 {
     // Frames of the current pair; a missing frame stays invalid and draws nothing.
-    offImage = frames[firstFrame];
-    onImage = frames[dimmed != 0 ? firstFrame : firstFrame + 1];
+    offImage = pictures.frames[firstFrame];
+    onImage = pictures.frames[dimmed != 0 ? firstFrame : firstFrame + 1];
 }
 
 juce::Rectangle<float> ButtonLAF::getDrawArea() const noexcept
 {
-    return { centreX - drawWidth / 2.0f, centreY - drawHeight / 2.0f, drawWidth, drawHeight };
+    return { scaled.centreX - scaled.drawWidth / 2.0f, scaled.centreY - scaled.drawHeight / 2.0f,
+             scaled.drawWidth, scaled.drawHeight };
 }
 
 void ButtonLAF::rememberButton (juce::Button& newButton)
 {
-    // Registering twice with the same button is harmless; with another one (a shared look),
-    // the previous registration is dropped so that the look listens to one button at most.
-    if (button.getComponent() != &newButton)
-        forgetButton();
-
-    button = &newButton;
-    newButton.addMouseListener (this, true);
-    newButton.addListener (this);
+    rememberControl (button, newButton, [this] (juce::Button& b, bool add) { connect (b, add); });
 }
 
 void ButtonLAF::forgetButton()
 {
-    if (auto* old = button.getComponent())
-    {
-        old->removeMouseListener (this);
-        old->removeListener (this);
-    }
+    forgetControl (button, [this] (juce::Button& b, bool add) { connect (b, add); });
+}
 
-    button = nullptr;
+void ButtonLAF::connect (juce::Button& b, bool add)
+{
+    if (add)
+    {
+        b.addMouseListener (this, true);
+        b.addListener (this);
+    }
+    else
+    {
+        b.removeMouseListener (this);
+        b.removeListener (this);
+    }
 }
 
 //==============================================================================
@@ -164,6 +158,7 @@ void ButtonLAF::drawToggleButton (juce::Graphics& g, juce::ToggleButton& toggle,
 void ButtonLAF::drawTextBox (juce::Graphics& g, juce::Button& toggle) const
 {
     g.setColour (juce::Colour (0xffd3d3d3).withAlpha ((juce::uint8) 230));
+    const auto width = scaled.width, height = scaled.height;
     g.fillRoundedRectangle ({ 0.0f, 0.0f, width, height }, 0.3f * height);
 
     g.setFont (getEmbeddedFont (0.8f * height));

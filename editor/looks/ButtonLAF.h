@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LookParts.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace LAFs
@@ -53,8 +55,8 @@ public:
     bool isDimmed() const noexcept                         { return dimmed != 0; }
     bool isMomentary() const noexcept                      { return momentary != 0; }
     bool hasDisabledLook() const noexcept                  { return disabledLook; }
-    int getFrameCount() const noexcept                     { return frameCount; }
-    const juce::Array<juce::Image>& getFrames() const noexcept { return frames; }
+    int getFrameCount() const noexcept                     { return pictures.frameCount; }
+    const juce::Array<juce::Image>& getFrames() const noexcept { return pictures.frames; }
     const juce::Image& getOffImage() const noexcept        { return offImage; }
     const juce::Image& getOnImage() const noexcept         { return onImage; }
     juce::Rectangle<float> getDrawArea() const noexcept;
@@ -80,23 +82,21 @@ public:
 private:
     void rememberButton (juce::Button&);
     void forgetButton();
+    void connect (juce::Button&, bool add);
     void drawTextBox (juce::Graphics&, juce::Button&) const;
     void chooseFrames();
 
     const int style;
     const bool autoReset;
     const int autoResetDelay = 300;
-    int frameCount = 2;
-    juce::Image strip;
-    juce::Array<juce::Image> frames;
+    FrameStrip pictures;
     juce::Image offImage, onImage;
     int firstFrame = 0; // 2 for style 17's second pair
     int dimmed = 0;
     int momentary = 0;
     bool disabledLook = false;
 
-    float width = 90.0f, height = 90.0f;
-    float drawWidth = 0.0f, drawHeight = 0.0f, centreX = 0.0f, centreY = 0.0f;
+    ScaledArea scaled;
     bool firstPaint = true;
     juce::Component::SafePointer<juce::Button> button;
 

@@ -61,21 +61,13 @@ SliderLAF::~SliderLAF()
 
 void SliderLAF::loadStyleImages()
 {
-    auto* picture = StylePictures::forSliderStyle (style, variant);
-    frameCount = picture != nullptr ? picture->frameCount : 0;
-    strip = picture != nullptr ? picture->getImage() : juce::Image();
-    frames = StylePictures::cutFrames (strip, frameCount);
+    pictures = FrameStrip::load (StylePictures::forSliderStyle (style, variant), 0);
 }
 
 void SliderLAF::setScaledSize (float newWidth, float newHeight, float newDrawWidth, float newDrawHeight,
                                float newCentreX, float newCentreY)
 {
-    width = newWidth;
-    height = newHeight;
-    drawWidth = newDrawWidth > 0.0f ? newDrawWidth : width;
-    drawHeight = newDrawHeight > 0.0f ? newDrawHeight : height;
-    centreX = newCentreX > 0.0f ? newCentreX : width / 2.0f;
-    centreY = newCentreY > 0.0f ? newCentreY : height / 2.0f;
+    scaled.set (newWidth, newHeight, newDrawWidth, newDrawHeight, newCentreX, newCentreY);
     firstPaint = true;
 }
 
@@ -99,7 +91,7 @@ void SliderLAF::setValueBoxVisible (bool shouldShow)
 
 int SliderLAF::getFrameIndex (float proportion) const noexcept
 {
-    return (int) std::round ((float) (frameCount - 1) * proportion);
+    return (int) std::round ((float) (pictures.frameCount - 1) * proportion);
 }
 
 float SliderLAF::getVerticalFactor (int sliderStyle) noexcept
@@ -115,8 +107,13 @@ float SliderLAF::getVerticalFactor (int sliderStyle) noexcept
 
 juce::Rectangle<float> SliderLAF::getDrawArea() const noexcept
 {
+    const auto drawWidth = scaled.drawWidth, drawHeight = scaled.drawHeight;
+    const auto centreX = scaled.centreX, centreY = scaled.centreY;
+
     if (! (centreX > 0.0f || centreY > 0.0f || drawWidth > 0.0f || drawHeight > 0.0f))
         return {};
+
+    const auto& frames = pictures.frames;
 
     if (frames.isEmpty() || ! frames.getReference (0).isValid())
         return {};
@@ -130,31 +127,34 @@ juce::Rectangle<float> SliderLAF::getDrawArea() const noexcept
 
 void SliderLAF::rememberSlider (juce::Slider& newSlider)
 {
-    if (slider.getComponent() != &newSlider)
-        forgetSlider();
-
-    slider = &newSlider;
-    newSlider.addListener (this);
-    newSlider.addMouseListener (this, true);
-    newSlider.addKeyListener (this);
+    rememberControl (slider, newSlider, [this] (juce::Slider& s, bool add) { connect (s, add); });
 }
 
 void SliderLAF::forgetSlider()
 {
-    if (auto* old = slider.getComponent())
-    {
-        old->removeListener (this);
-        old->removeMouseListener (this);
-        old->removeKeyListener (this);
-    }
+    forgetControl (slider, [this] (juce::Slider& s, bool add) { connect (s, add); });
+}
 
-    slider = nullptr;
+void SliderLAF::connect (juce::Slider& s, bool add)
+{
+    if (add)
+    {
+        s.addListener (this);
+        s.addMouseListener (this, true);
+        s.addKeyListener (this);
+    }
+    else
+    {
+        s.removeListener (this);
+        s.removeMouseListener (this);
+        s.removeKeyListener (this);
+    }
 }
 
 void SliderLAF::applyTextBoxStyle (juce::Slider& s) const
 {
     if (valueBoxShown)
-        s.setTextBoxStyle (juce::Slider::TextBoxBelow, false, (int) width, (int) (height * 0.01f));
+        s.setTextBoxStyle (juce::Slider::TextBoxBelow, false, (int) scaled.width, (int) (scaled.height * 0.01f));
     else
         s.setTextBoxStyle (juce::Slider::NoTextBox, false, 1, 1);
 }
@@ -257,10 +257,10 @@ void SliderLAF::drawRotarySlider (juce::Graphics& g, int, int, int, int, float s
     const auto area = getDrawArea();
     const auto index = getFrameIndex (sliderPos);
 
-    if (area.isEmpty() || index < 0 || index >= frames.size() || g.isClipEmpty())
+    if (area.isEmpty() || index < 0 || index >= pictures.frames.size() || g.isClipEmpty())
         return;
 
-    const auto& frame = frames.getReference (index);
+    const auto& frame = pictures.frames.getReference (index);
 
     if (frame.isValid())
         g.drawImage (frame, area, juce::RectanglePlacement::stretchToFit);
@@ -294,6 +294,7 @@ juce::Slider::SliderLayout SliderLAF::getSliderLayout (juce::Slider& s)
     const auto boxWidth = (int) ((float) area.getWidth() * 0.2f);
     const auto boxHeight = (int) ((float) area.getHeight() * 0.025f);
 
+    const auto width = scaled.width, height = scaled.height;
     juce::Slider::SliderLayout layout;
     layout.sliderBounds = { 0, 0, (int) width, (int) height };
     layout.textBoxBounds = { (int) (width * 0.5f) - boxWidth / 2,

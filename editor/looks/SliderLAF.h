@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LookParts.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace LAFs
@@ -45,8 +47,8 @@ public:
     bool isValueBoxVisible() const noexcept               { return valueBoxShown; }
     bool isBrightVariant() const noexcept                 { return variant; }
     int getStyle() const noexcept                         { return style; }
-    int getFrameCount() const noexcept                    { return frameCount; }
-    const juce::Array<juce::Image>& getFrames() const noexcept { return frames; }
+    int getFrameCount() const noexcept                    { return pictures.frameCount; }
+    const juce::Array<juce::Image>& getFrames() const noexcept { return pictures.frames; }
     const juce::Font& getValueFont() const noexcept       { return valueFont; }
 
     // The frame index drawn at proportional position p: round ((frameCount - 1) * p).
@@ -92,6 +94,7 @@ public:
 private:
     void rememberSlider (juce::Slider&);
     void forgetSlider();
+    void connect (juce::Slider&, bool add);
     void applyTextBoxStyle (juce::Slider&) const;
     void setValueBoxAlpha (float newAlpha);
     void updateValueBoxEditable();
@@ -100,12 +103,9 @@ private:
     const int style;
     bool variant = true;
     bool valueBoxShown = true;
-    int frameCount = 0;
-    juce::Image strip;
-    juce::Array<juce::Image> frames;
+    FrameStrip pictures;
 
-    float width = 90.0f, height = 90.0f;
-    float drawWidth = 0.0f, drawHeight = 0.0f, centreX = 0.0f, centreY = 0.0f;
+    ScaledArea scaled;
     bool firstPaint = true;
 
     juce::Component::SafePointer<juce::Slider> slider;
