@@ -60,6 +60,32 @@ void paintFully (juce::Component& editor, juce::Image& target)
     editor.paintEntireComponent (g, true);
 }
 
+std::unique_ptr<juce::AudioProcessorEditor> openPainted (PluginProcessor& processor, juce::Image& target)
+{
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+    paintFully (*editor, target);
+    return editor;
+}
+
+/** What each sized benchmark starts from: a processor set to the size of range (0) and a
+    paint target. */
+struct SizedWindow
+{
+    explicit SizedWindow (const benchmark::State& state)
+        : size (sizes[state.range (0)]), processor (makeProcessor (size))
+    {
+    }
+
+    std::string label (const char* suffix) const
+    {
+        return (juce::String (size.width) + " x " + juce::String (size.height) + suffix).toStdString();
+    }
+
+    const WindowSize size;
+    std::unique_ptr<PluginProcessor> processor;
+    juce::Image target;
+};
+
 double residentMegabytes()
 {
     long pages = 0, resident = 0;
@@ -78,9 +104,7 @@ double residentMegabytes()
 /** Every iteration starts with no window open and the image cache emptied. */
 void BM_EditorOpenCold (benchmark::State& state)
 {
-    const auto size = sizes[state.range (0)];
-    auto processor = makeProcessor (size);
-    juce::Image target;
+    SizedWindow window (state);
 
     for (auto _ : state)
     {
@@ -88,55 +112,47 @@ void BM_EditorOpenCold (benchmark::State& state)
         juce::ImageCache::releaseUnusedImages();
         state.ResumeTiming();
 
-        std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditor());
-        paintFully (*editor, target);
+        auto editor = openPainted (*window.processor, window.target);
 
         state.PauseTiming();
-        benchmark::DoNotOptimize (target.getPixelAt (10, 10));
+        benchmark::DoNotOptimize (window.target.getPixelAt (10, 10));
         editor.reset();
         state.ResumeTiming();
     }
 
-    state.SetLabel ((juce::String (size.width) + " x " + juce::String (size.height) + " cold").toStdString());
+    state.SetLabel (window.label (" cold"));
 }
 
 /** A second window while the first one is open. */
 void BM_EditorOpenWarm (benchmark::State& state)
 {
-    const auto size = sizes[state.range (0)];
-    auto processor = makeProcessor (size);
-    juce::Image target;
-    std::unique_ptr<juce::AudioProcessorEditor> first (processor->createEditor());
-    paintFully (*first, target);
+    SizedWindow window (state);
+    auto first = openPainted (*window.processor, window.target);
 
     for (auto _ : state)
     {
-        std::unique_ptr<juce::AudioProcessorEditor> second (processor->createEditor());
-        paintFully (*second, target);
+        auto second = openPainted (*window.processor, window.target);
 
         state.PauseTiming();
         second.reset();
         state.ResumeTiming();
     }
 
-    state.SetLabel ((juce::String (size.width) + " x " + juce::String (size.height) + " warm").toStdString());
+    state.SetLabel (window.label (" warm"));
 }
 
 void BM_EditorFullRepaint (benchmark::State& state)
 {
-    const auto size = sizes[state.range (0)];
-    auto processor = makeProcessor (size);
-    juce::Image target;
-    std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditor());
-    paintFully (*editor, target);
+    SizedWindow window (state);
+    auto editor = openPainted (*window.processor, window.target);
 
     for (auto _ : state)
     {
-        paintFully (*editor, target);
+        paintFully (*editor, window.target);
         benchmark::ClobberMemory();
     }
 
-    state.SetLabel ((juce::String (size.width) + " x " + juce::String (size.height)).toStdString());
+    state.SetLabel (window.label (""));
 }
 
 double heapMegabytesInUse()
@@ -152,8 +168,7 @@ void BM_EditorSecondWindowMemory (benchmark::State& state)
     auto processor = makeProcessor (sizes[0]);
     auto other = makeProcessor (sizes[0]);
     juce::Image firstTarget, secondTarget;
-    std::unique_ptr<juce::AudioProcessorEditor> first (processor->createEditor());
-    paintFully (*first, firstTarget);
+    auto first = openPainted (*processor, firstTarget);
 
     secondTarget = juce::Image (juce::Image::ARGB, firstTarget.getWidth(), firstTarget.getHeight(), true);
     double heapAdded = 0.0, residentAdded = 0.0;
@@ -162,8 +177,7 @@ void BM_EditorSecondWindowMemory (benchmark::State& state)
     {
         const auto heapBefore = heapMegabytesInUse();
         const auto residentBefore = residentMegabytes();
-        std::unique_ptr<juce::AudioProcessorEditor> second (other->createEditor());
-        paintFully (*second, secondTarget);
+        auto second = openPainted (*other, secondTarget);
         heapAdded = heapMegabytesInUse() - heapBefore;
         residentAdded = residentMegabytes() - residentBefore;
         second.reset();
