@@ -1,6 +1,7 @@
 // Cost of the audible chain and of one response render. Run: build/release/r958_benchmarks
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkSetup.h"
 #include "engine/PluginProcessor.h"
 
 #include <chrono>
@@ -9,42 +10,17 @@ namespace
 {
 namespace P = ParameterIds;
 
-void set (PluginProcessor& p, const juce::String& id, float value)
-{
-    auto* param = p.parameters.getParameter (id);
-    param->setValueNotifyingHost (param->convertTo0to1 (value));
-}
+using BenchmarkSetup::set;
 
 enum class Setting { fullChain, eqOnly };
 
-/** All four bands Punchx2 at +6 dB, both shelves on, unstepped frequencies spread over the range. */
 void configure (PluginProcessor& p, bool os, bool hammer, Setting setting)
 {
-    const float frequencies[] { 80, 400, 2500, 9000 };
-
-    for (size_t b = 0; b < 4; ++b)
-    {
-        set (p, P::bandStepped[b], 0);
-        set (p, P::bandFrequency[b], frequencies[b]);
-        set (p, P::bandGain[b], 6);
-        set (p, P::bandShape[b], 1);
-    }
-
-    set (p, P::lowShelfGain, 0.3f);
-    set (p, P::highShelfGain, 0.3f);
+    BenchmarkSetup::setBandsAndShelves (p);
     set (p, P::highPassStep, 3);
     set (p, P::oversampling, os ? 1.0f : 0.0f);
     set (p, P::hammerOn, hammer ? 1.0f : 0.0f);
     set (p, P::voicing, setting == Setting::eqOnly ? 0.0f : 40.0f);
-}
-
-void fillNoise (juce::AudioBuffer<double>& b)
-{
-    juce::Random random (3);
-
-    for (int ch = 0; ch < b.getNumChannels(); ++ch)
-        for (int i = 0; i < b.getNumSamples(); ++i)
-            b.setSample (ch, i, 0.3 * (random.nextDouble() - 0.5));
 }
 
 void processBlock (benchmark::State& state, double rate, bool os, bool hammer, Setting setting)
@@ -56,7 +32,7 @@ void processBlock (benchmark::State& state, double rate, bool os, bool hammer, S
     configure (processor, os, hammer, setting);
 
     juce::AudioBuffer<double> source (2, blockSize), block (2, blockSize);
-    fillNoise (source);
+    BenchmarkSetup::fillNoise (source, 3);
     juce::MidiBuffer midi;
 
     // Settle glides and fill the delay lines first.

@@ -19,6 +19,7 @@
 // Counters: core_percent (share of one core), and full_paint_ms for one whole repaint.
 // Run: build/release/r958_benchmarks --benchmark_filter=Graph
 
+#include "BenchmarkSetup.h"
 #include "editor/PluginEditor.h"
 #include "editor/graph/IRGraph.h"
 #include "engine/PluginProcessor.h"
@@ -33,11 +34,7 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-void set (PluginProcessor& p, const juce::String& id, float value)
-{
-    auto* param = p.parameters.getParameter (id);
-    param->setValueNotifyingHost (param->convertTo0to1 (value));
-}
+using BenchmarkSetup::set;
 
 /** A processor prepared as a host prepares it, with a curve that has something to show. */
 std::unique_ptr<PluginProcessor> makeProcessor()

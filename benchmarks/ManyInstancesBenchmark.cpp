@@ -6,6 +6,7 @@
 //                            no measure here: benchmark runs reuse the memory freed by the last)
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkSetup.h"
 #include "engine/PluginProcessor.h"
 
 #include <malloc.h>
@@ -18,27 +19,12 @@ namespace
 {
 namespace P = ParameterIds;
 
-void set (PluginProcessor& p, const juce::String& id, float value)
-{
-    auto* param = p.parameters.getParameter (id);
-    param->setValueNotifyingHost (param->convertTo0to1 (value));
-}
+using BenchmarkSetup::set;
 
 /** The full chain of the speed goal: "OS" 4x, Hammer on, all bands Punchx2 +6 dB, shelves on. */
 void fullChain (PluginProcessor& p)
 {
-    const float frequencies[] { 80, 400, 2500, 9000 };
-
-    for (size_t b = 0; b < 4; ++b)
-    {
-        set (p, P::bandStepped[b], 0);
-        set (p, P::bandFrequency[b], frequencies[b]);
-        set (p, P::bandGain[b], 6);
-        set (p, P::bandShape[b], 1);
-    }
-
-    set (p, P::lowShelfGain, 0.3f);
-    set (p, P::highShelfGain, 0.3f);
+    BenchmarkSetup::setBandsAndShelves (p);
     set (p, P::oversampling, 1);
     set (p, P::hammerOn, 1);
     set (p, P::voicing, 40);
@@ -83,12 +69,7 @@ void manyInstances (benchmark::State& state)
     {
         for (auto& instance : instances)
         {
-            juce::Random random (round * 131 + 7);
-
-            for (int ch = 0; ch < 2; ++ch)
-                for (int i = 0; i < blockSize; ++i)
-                    instance.block.setSample (ch, i, 0.3 * (random.nextDouble() - 0.5));
-
+            BenchmarkSetup::fillNoise (instance.block, round * 131 + 7);
             instance.processor->processBlock (instance.block, midi);
         }
     }
@@ -96,13 +77,7 @@ void manyInstances (benchmark::State& state)
     const auto heapPerInstance = (double) (heapInUse() - heapBefore) / count;
 
     for (auto& instance : instances)
-    {
-        juce::Random random (instance.source.getNumSamples() + (int) (&instance - instances.data()));
-
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < blockSize; ++i)
-                instance.source.setSample (ch, i, 0.3 * (random.nextDouble() - 0.5));
-    }
+        BenchmarkSetup::fillNoise (instance.source, instance.source.getNumSamples() + (int) (&instance - instances.data()));
 
     double total = 0.0;
 
