@@ -76,6 +76,12 @@ void R_317::prepare (const juce::dsp::ProcessSpec& spec) noexcept
         smoother.reset ((int) std::floor (0.05 * sampleRate));
         smoother.setCurrentAndTargetValue (0.0);
     }
+
+    // The blockers keep their state across prepare, but one that a NaN or infinite input has
+    // poisoned would keep the output NaN for good: it starts again settled at the rest value.
+    for (auto& blocker : dcBlockers)
+        if (! std::isfinite (blocker.getState()))
+            blocker.setState ((double) nestedSineCore (0.0f));
 }
 
 void R_317::processBlock (double* samples, int n, int channel) noexcept

@@ -493,3 +493,26 @@ TEST (ChainTolerances, FirstRefreshHappensWhateverTheUptime)
         EXPECT_EQ ((juce::uint32) chain.tremorRefreshTime, start + 200u);
     }
 }
+
+// One NaN sample from a host poisons every filter state; a new prepareToPlay must bring the whole
+// chain back, the sine shapers' DC blockers (which otherwise keep their state across prepare) too.
+TEST (ChainSignalPath, PrepareAfterANaNInputGivesFiniteOutputAgain)
+{
+    for (const bool osAndHammer : { false, true })
+    {
+        SCOPED_TRACE (osAndHammer ? "OS and Hammer" : "plain");
+        ProcessorRig rig;
+        rig.prepare (44100.0);
+        rig.set (P::oversampling, osAndHammer ? 1.0f : 0.0f);
+        rig.set (P::hammerOn, osAndHammer ? 1.0f : 0.0f);
+        rig.set (P::voicing, 30.0f);
+
+        auto poisoned = noise (2, 4096);
+        poisoned.setSample (0, 100, std::numeric_limits<double>::quiet_NaN());
+        poisoned.setSample (1, 200, std::numeric_limits<double>::infinity());
+        EXPECT_FALSE (allFinite (rig.run (poisoned)));
+
+        rig.processor.prepareToPlay (44100.0, 512);
+        EXPECT_TRUE (allFinite (rig.run (noise (2, 8192))));
+    }
+}
