@@ -15,22 +15,14 @@
 #include <cstdlib>
 
 using editortest::dispatchPendingMessages;
+using editortest::findWarningWindow;
+using editortest::keepSnapshot;
 using namespace statetest;
 
 // The editor's settings menu, guides, About overlay and hint line, driven through the editor's
 // own operations with a recorder in place of the desktop's opener.
 namespace
 {
-juce::DialogWindow* findWarningWindow()
-{
-    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
-        if (auto* w = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
-            if (w->getName() == "WARNING")
-                return w;
-
-    return nullptr;
-}
-
 struct MenuFixture : public ::testing::Test
 {
     MenuFixture()
@@ -72,16 +64,6 @@ struct MenuFixture : public ::testing::Test
                  SettingsMenu::tooltipItemText (GlobalSwitchPreference::read (processor, ControlOnlyIds::tooltip) != 0) };
     }
 
-    static void keepSnapshot (const juce::Image& image, const juce::String& name)
-    {
-        if (const char* dir = std::getenv ("R958_SNAPSHOT_DIR"))
-        {
-            juce::FileOutputStream out (juce::File (dir).getChildFile (name));
-            out.setPosition (0);
-            out.truncate();
-            juce::PNGImageFormat().writeImageToStream (image, out);
-        }
-    }
 
     ScopedHome home;
     PluginProcessor processor;

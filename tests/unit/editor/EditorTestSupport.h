@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdlib>
+
 // JUCE's own step of the Linux message loop; it has external linkage, so tests can deliver the
 // messages already posted (async slider notifications, triggerClick, callAsync) without waiting.
 namespace juce::detail
@@ -33,6 +35,29 @@ inline juce::Image render (juce::Component& c)
     juce::Graphics g (image);
     c.paintEntireComponent (g, false);
     return image;
+}
+
+/** The open "WARNING" dialog (the missing-file warning), or nullptr. */
+inline juce::DialogWindow* findWarningWindow()
+{
+    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+        if (auto* w = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
+            if (w->getName() == "WARNING")
+                return w;
+
+    return nullptr;
+}
+
+/** Writes the picture into $R958_SNAPSHOT_DIR when that is set, for a person to look at. */
+inline void keepSnapshot (const juce::Image& image, const juce::String& name)
+{
+    if (const char* dir = std::getenv ("R958_SNAPSHOT_DIR"))
+    {
+        juce::FileOutputStream out (juce::File (dir).getChildFile (name));
+        out.setPosition (0);
+        out.truncate();
+        juce::PNGImageFormat().writeImageToStream (image, out);
+    }
 }
 
 /** A mouse event on the component at its local point, as its mouse listeners see it. */

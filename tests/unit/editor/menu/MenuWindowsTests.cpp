@@ -1,24 +1,17 @@
 #include "editor/hints/HintLine.h"
 #include "editor/menu/MissingFileWarning.h"
 #include "editor/menu/SettingsMenu.h"
+#include "tests/unit/editor/EditorTestSupport.h"
 #include "tests/unit/editor/menu/QuietXErrors.h"
 
 #include <gtest/gtest.h>
+
+using editortest::findWarningWindow;
 
 // The parts of the menu and the hint line that open windows or draw: the missing-guide dialog,
 // the guarded menu callback and the hint box.
 namespace
 {
-juce::DialogWindow* findWarningWindow()
-{
-    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
-        if (auto* w = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
-            if (w->getName() == "WARNING")
-                return w;
-
-    return nullptr;
-}
-
 struct MenuOwner : public juce::Component
 {
     juce::Array<int> results;

@@ -1,6 +1,7 @@
 #include "editor/menu/VersionWindowGui.h"
 #include "editor/menu/ExternalOpener.h"
 #include "editor/menu/MenuAddresses.h"
+#include "tests/unit/editor/EditorTestSupport.h"
 #include "tests/unit/state/StateTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 
 using namespace statetest;
+using editortest::keepSnapshot;
 
 // The About overlay inside a window of the editor's shape: where it puts the logo, the text and
 // the link, and what the text says.
@@ -32,18 +34,6 @@ protected:
             overlay.setBounds ((int) ((float) w * 0.25f), (int) ((float) h * 0.25f), (int) ((float) w * 0.5f), (int) ((float) h * 0.5f));
         else
             overlay.setBounds (0, (int) ((float) h * 0.25f), w, (int) ((float) h * 0.5f));
-    }
-
-    /** Writes the picture into $R958_SNAPSHOT_DIR when that is set, for a person to look at. */
-    static void keepSnapshot (const juce::Image& image, const juce::String& name)
-    {
-        if (const char* dir = std::getenv ("R958_SNAPSHOT_DIR"))
-        {
-            juce::FileOutputStream out (juce::File (dir).getChildFile (name));
-            out.setPosition (0);
-            out.truncate();
-            juce::PNGImageFormat().writeImageToStream (image, out);
-        }
     }
 };
 } // namespace
