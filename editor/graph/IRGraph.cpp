@@ -1,5 +1,7 @@
 #include "IRGraph.h"
 
+#include "editor/EditorSizeModel.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -22,8 +24,8 @@ constexpr int curveIntervalMs = 1;
 constexpr int repaintIntervalMs = 40;
 
 // Design size of the graph and the button row, in half units of the 720-wide design.
-constexpr float designWidth = 720.0f;
-constexpr float designHeight = 689.0f;
+constexpr float designWidth = EditorSizeModel::graphDesignWidth;
+constexpr float designHeight = EditorSizeModel::designHeight;
 constexpr float buttonTop = 30.0f;
 constexpr float buttonHeight = 19.0f;
 

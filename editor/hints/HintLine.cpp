@@ -1,5 +1,7 @@
 #include "HintLine.h"
 
+#include "editor/EditorSizeModel.h"
+
 namespace HintLine
 {
 juce::Rectangle<float> innerBox (juce::Rectangle<float> hintBox)
@@ -26,7 +28,7 @@ void paint (juce::Graphics& g, juce::Rectangle<float> hintBox, float editorHeigh
     g.drawRoundedRectangle (box, corner, 1.0f);
     g.setOpacity (1.0f);
 
-    g.setFont (juce::FontOptions (editorHeight * 15.0f / 689.0f));
+    g.setFont (juce::FontOptions (editorHeight * 15.0f / EditorSizeModel::designHeight));
     g.setColour (juce::Colours::white);
     g.drawFittedText (text, textArea (hintBox), juce::Justification::centred, 2, 0.8f);
 }
