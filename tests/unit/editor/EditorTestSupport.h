@@ -37,6 +37,16 @@ inline juce::Image render (juce::Component& c)
     return image;
 }
 
+/** The component painted over a filled background, into an image of its own size. */
+inline juce::Image renderOver (juce::Component& c, juce::Colour background)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
+    juce::Graphics g (image);
+    g.fillAll (background);
+    c.paintEntireComponent (g, false);
+    return image;
+}
+
 /** The open "WARNING" dialog (the missing-file warning), or nullptr. */
 inline juce::DialogWindow* findWarningWindow()
 {

@@ -1,4 +1,5 @@
 #include "editor/TransitionComponent.h"
+#include "tests/unit/editor/EditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,7 @@ namespace
 int coverAlphaAt (TransitionComponent& cover)
 {
     cover.setBounds (0, 0, 40, 20);
-    juce::Image image (juce::Image::ARGB, 40, 20, true);
-    {
-        juce::Graphics g (image);
-        g.fillAll (juce::Colours::white);
-        cover.paintEntireComponent (g, false);
-    }
-    return 255 - image.getPixelAt (20, 10).getRed();
+    return 255 - editortest::renderOver (cover, juce::Colours::white).getPixelAt (20, 10).getRed();
 }
 
 /** Ticks whatever timer runs, in the order its timers would fire, until it goes idle. */

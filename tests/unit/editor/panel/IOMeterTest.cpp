@@ -1,4 +1,5 @@
 #include "editor/panel/IOMeter.h"
+#include "tests/unit/editor/EditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,7 @@ struct MeterFixture : public ::testing::Test
     juce::Colour brightestIn (bool outputSide)
     {
         meter.setBounds (0, 0, 170, 48);
-        juce::Image image (juce::Image::ARGB, 170, 48, true);
-        {
-            juce::Graphics g (image);
-            g.fillAll (juce::Colours::black);
-            meter.paintEntireComponent (g, false);
-        }
+        const auto image = editortest::renderOver (meter, juce::Colours::black);
 
         juce::uint8 red = 0, green = 0;
 
