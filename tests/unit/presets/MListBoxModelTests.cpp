@@ -98,8 +98,7 @@ TEST (MListBoxModel, LinkedPresetsAreListedOnlyWhenTheyStayInsideThePresets)
     PresetsFolder presets;
     const auto folder = presets.folder ("bank");
     const auto inside = presets.preset ("other/inside");
-    const auto outside = presets.home.home().getChildFile ("outside" + PresetExtension);
-    outside.replaceWithText ("x");
+    const auto outside = presets.presetOutside ("outside");
 
     ASSERT_TRUE (inside.createSymbolicLink (folder.getChildFile ("linked-in" + PresetExtension), true));
     ASSERT_TRUE (outside.createSymbolicLink (folder.getChildFile ("linked-out" + PresetExtension), true));
@@ -116,8 +115,7 @@ TEST (MListBoxModel, FavouritesShowOnlyExistingPresetsInsideThePresetsSortedWith
     const auto one = presets.preset ("x/Same");
     const auto two = presets.preset ("y/same");
     const auto alpha = presets.preset ("alpha");
-    const auto outside = presets.home.home().getChildFile ("elsewhere" + PresetExtension);
-    outside.replaceWithText ("x");
+    const auto outside = presets.presetOutside ("elsewhere");
     const auto linkOut = presets.root().getChildFile ("link-out" + PresetExtension);
     ASSERT_TRUE (outside.createSymbolicLink (linkOut, true));
 

@@ -573,8 +573,7 @@ TEST (MTreeViewItem, ACallbackThatRebuildsTheTreeDuringARefreshOrImportIsSafe)
     PresetsFolder presets;
     const auto dst = presets.folder ("dst");
     const auto src = presets.folder ("src");
-    const auto outside = presets.home.home().getChildFile ("in" + PresetExtension);
-    outside.replaceWithText ("x");
+    const auto outside = presets.presetOutside ("in");
     BrowserTree t (presets.root());
 
     // The owner replaces every node whenever a folder is selected.

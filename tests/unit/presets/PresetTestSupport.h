@@ -65,6 +65,14 @@ public:
         return f;
     }
 
+    /** A preset file in the home folder, outside the presets root, holding "x". */
+    juce::File presetOutside (const juce::String& nameWithoutExtension) const
+    {
+        auto f = home.home().getChildFile (nameWithoutExtension + PresetExtension);
+        f.replaceWithText ("x");
+        return f;
+    }
+
     /** Any file at a path below the root. */
     juce::File file (const juce::String& relative, const juce::String& content = "x") const
     {
