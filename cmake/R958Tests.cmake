@@ -24,6 +24,30 @@ set(R958_TEST_LAUNCHER
 if(R958_BUILD_TESTS)
     find_package(GTest REQUIRED)
 
+    # ---- VST3 host test: its own JUCE build with VST3 hosting, loading the real bundle.
+    # Defined before the unit tests so that its JUCE compilations start early.
+    file(GLOB R958_HOST_TEST_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/host/*.cpp" "${_r958_test_root}/host/*.h")
+    juce_add_console_app(r958_host_test PRODUCT_NAME "r958_host_test")
+    target_sources(r958_host_test PRIVATE "${_r958_test_root}/common/TestMain.cpp" ${R958_HOST_TEST_SOURCES})
+    r958_compile_juce_first(r958_host_test juce_gui_basics juce_graphics juce_audio_processors juce_core)
+    target_include_directories(r958_host_test PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_compile_definitions(r958_host_test PRIVATE
+        JUCE_PLUGINHOST_VST3=1
+        JUCE_PLUGINHOST_LADSPA=0
+        JUCE_PLUGINHOST_LV2=0
+        JUCE_PLUGINHOST_AU=0
+        JUCE_PLUGINHOST_VST=0)
+    target_link_libraries(r958_host_test PRIVATE
+        juce::juce_audio_processors
+        juce::juce_audio_utils
+        r958_juce_settings
+        GTest::gtest GTest::gmock)
+    add_dependencies(r958_host_test R958Zerafine_VST3)
+    add_test(NAME r958_host_test
+        COMMAND ${R958_TEST_LAUNCHER} $<TARGET_FILE:r958_host_test> --plugin "${R958_VST3_BUNDLE_PATH}"
+            --gtest_brief=1)
+    set_tests_properties(r958_host_test PROPERTIES TIMEOUT 600 LABELS host)
+
     # ---- unit tests: link the plug-in's shared code
     file(GLOB_RECURSE R958_UNIT_TEST_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/unit/*.cpp" "${_r958_test_root}/unit/*.h")
     add_executable(r958_unit_tests
@@ -49,29 +73,6 @@ if(R958_BUILD_TESTS)
     r958_add_embedded_resources(r958_embed_fixture R958EmbedFixture
         HEADER "R958EmbedFixture.h" FILES ${_r958_embed_fixtures})
     target_link_libraries(r958_unit_tests PRIVATE r958_embed_fixture)
-
-    # ---- VST3 host test: its own JUCE build with VST3 hosting, loading the real bundle
-    file(GLOB R958_HOST_TEST_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/host/*.cpp" "${_r958_test_root}/host/*.h")
-    juce_add_console_app(r958_host_test PRODUCT_NAME "r958_host_test")
-    target_sources(r958_host_test PRIVATE "${_r958_test_root}/common/TestMain.cpp" ${R958_HOST_TEST_SOURCES})
-    r958_compile_juce_first(r958_host_test juce_gui_basics juce_graphics juce_audio_processors juce_core)
-    target_include_directories(r958_host_test PRIVATE "${PROJECT_SOURCE_DIR}")
-    target_compile_definitions(r958_host_test PRIVATE
-        JUCE_PLUGINHOST_VST3=1
-        JUCE_PLUGINHOST_LADSPA=0
-        JUCE_PLUGINHOST_LV2=0
-        JUCE_PLUGINHOST_AU=0
-        JUCE_PLUGINHOST_VST=0)
-    target_link_libraries(r958_host_test PRIVATE
-        juce::juce_audio_processors
-        juce::juce_audio_utils
-        r958_juce_settings
-        GTest::gtest GTest::gmock)
-    add_dependencies(r958_host_test R958Zerafine_VST3)
-    add_test(NAME r958_host_test
-        COMMAND ${R958_TEST_LAUNCHER} $<TARGET_FILE:r958_host_test> --plugin "${R958_VST3_BUNDLE_PATH}"
-            --gtest_brief=1)
-    set_tests_properties(r958_host_test PROPERTIES TIMEOUT 600 LABELS host)
 
     # ---- benchmarks
     file(GLOB R958_BENCHMARK_SOURCES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/benchmarks/*.cpp")
