@@ -27,8 +27,10 @@ class EditorSession : public ::testing::Test
 protected:
     EditorSession()
     {
+        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_VST3);
         EditorSizeModel::displayAreaSource = [] { return juce::Rectangle<int> (0, 0, 3840, 2160); };
         processor = std::make_unique<PluginProcessor>();
+        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
         editor = openEditor (*processor);
     }
 
@@ -356,6 +358,16 @@ TEST_F (EditorSession, SettingsMenuItemsAndTheAboutOverlay)
         editortest::ScopedModifiers shift (juce::ModifierKeys::shiftModifier);
         panel.timerCallback (PluginGUI::labelsTimer);
         EXPECT_TRUE (boxShown()) << "Shift shows the labels while held";
+
+        // A shown label fades in under the pointer and reads the knob's value.
+        auto& look = panel.mixLook;
+        editortest::render (*editor);
+        look.mouseEnter (editortest::mouseEventOn (panel.mixKnob, { 5.0f, 5.0f }));
+        for (int tick = 0; tick < 5; ++tick)
+            look.timerCallback (LAFs::SliderLAF::fadeInTimer);
+        ASSERT_NE (look.getValueBox(), nullptr);
+        EXPECT_FLOAT_EQ (look.getValueBox()->getAlpha(), 1.0f);
+        EXPECT_EQ (look.getValueBox()->getText(), panel.mixKnob.getTextFromValue (panel.mixKnob.getValue()));
         keep ("labels-by-shift-1092x689");
     }
     panel.timerCallback (PluginGUI::labelsTimer);
