@@ -297,6 +297,9 @@ void PluginEditor::paint (juce::Graphics& g)
         controlPanel.resyncSteppedSliders();
         processor.setExtraProperty (getWidth(), StateKeys::windowWidth, StateKeys::extraType);
         processor.setExtraProperty (getHeight(), StateKeys::windowHeight, StateKeys::extraType);
+        // The loaded preset's graph entry would otherwise pair this window's size with the other
+        // design width when the host saves and reopens the session.
+        processor.setExtraProperty ((int) processor.graphVisible + 1, ControlOnlyIds::plotter, StateKeys::extraType);
 
         const auto meterMode = processor.getExtraProperty (ControlOnlyIds::ioMeterMode, StateKeys::extraType).toString().getIntValue();
         controlPanel.setMeterModeSwitches (meterMode != 1, juce::sendNotification);

@@ -523,3 +523,34 @@ TEST_F (EditorSession, RendersTheWindowInItsStates)
         keep ("hint-" + size);
     }
 }
+
+TEST_F (EditorSession, LoadingAPresetSavedWithTheGraphHiddenKeepsTheWindowTheSessionReopens)
+{
+    auto& b = browser();
+    click (editor->graphButton);
+    runFade (*editor);
+    ASSERT_EQ (editor->getWidth(), 372);
+    click (b.nameButton);
+    click (b.saveAsButton);
+    typeAndConfirm (b.saveAsPanel, "Narrow");
+    editortest::render (*editor);
+
+    click (editor->graphButton);
+    runFade (*editor);
+    ASSERT_EQ (editor->getWidth(), 1092);
+
+    click (b.nameButton);
+    doubleClickRow (presetFile ("Narrow"));
+    editortest::render (*editor);   // the resync after the load
+    EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 0, 1092, 689));
+
+    // The host saves the session with the window still open.
+    juce::MemoryBlock saved;
+    processor->getStateInformation (saved);
+    PluginProcessor restored;
+    restored.setStateInformation (saved.getData(), (int) saved.getSize());
+    auto reopened = openEditor (restored);
+
+    EXPECT_EQ (reopened->getBounds(), juce::Rectangle<int> (0, 0, 1092, 689));
+    EXPECT_TRUE (reopened->graphButton.getToggleState());
+}
