@@ -7,8 +7,8 @@ using sinekernels::Kernel;
 
 // The polynomial sines move each shaper sine by at most 1 ulp against the C library's sinf. Through
 // the whole chain that must stay far below audibility: the outputs of a chain on the polynomial
-// and of one on sinf, fed the same signal, may differ by at most 2e-6 (-114 dBFS, some 30 dB
-// under the noise of the best converters). That is the size of the rounding the shapers already
+// and of one on sinf, fed the same signal, may differ by at most 2e-6 (-114 dBFS, 18 dB under the
+// quantisation noise of 16-bit audio). That is the size of the rounding the shapers already
 // have: a shaper's output is a float, one ulp of it near 0.26 is 3e-8, and gain after the shapers
 // magnifies it, +18 dB behind the voicing shapers and up to +36 dB behind the Hammer's (its drive
 // ramp down). Measured: about -130 dBFS at the default settings, -124 dBFS with everything on,
