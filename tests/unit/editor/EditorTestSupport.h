@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/TransitionComponent.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdlib>
@@ -45,6 +47,26 @@ inline juce::Image renderOver (juce::Component& c, juce::Colour background)
     g.fillAll (background);
     c.paintEntireComponent (g, false);
     return image;
+}
+
+/** Runs a fade to its end as its timers would: each tick fires the first running one of them,
+    for at most maxTicks ticks; afterTick runs after each. */
+template <typename AfterTick>
+void runFadeTicks (TransitionComponent& t, int maxTicks, AfterTick&& afterTick)
+{
+    for (int tick = 0; t.isFading() && tick < maxTicks; ++tick)
+        for (auto id : { TransitionComponent::fadeInTimer, TransitionComponent::blackTimer, TransitionComponent::fadeOutTimer })
+            if (t.isTimerRunning (id))
+            {
+                t.timerCallback (id);
+                afterTick();
+                break;
+            }
+}
+
+inline void runFadeTicks (TransitionComponent& t, int maxTicks)
+{
+    runFadeTicks (t, maxTicks, [] {});
 }
 
 /** The open "WARNING" dialog (the missing-file warning), or nullptr. */

@@ -37,18 +37,7 @@ struct EditorFixture : public ::testing::Test
     }
 
     /** Runs a graph-button fade to its end, as its timers would. */
-    static void runFade (PluginEditor& editor)
-    {
-        auto& t = editor.transition;
-
-        for (int guard = 0; t.isFading() && guard < 100; ++guard)
-            for (auto id : { TransitionComponent::fadeInTimer, TransitionComponent::blackTimer, TransitionComponent::fadeOutTimer })
-                if (t.isTimerRunning (id))
-                {
-                    t.timerCallback (id);
-                    break;
-                }
-    }
+    static void runFade (PluginEditor& editor) { editortest::runFadeTicks (editor.transition, 100); }
 
     static void clickGraphButton (PluginEditor& editor)
     {

@@ -22,21 +22,7 @@ struct Recording
 Recording runFade (TransitionComponent& cover)
 {
     Recording r;
-    int guard = 0;
-
-    while (cover.isFading() && ++guard < 100)
-    {
-        for (auto id : { TransitionComponent::fadeInTimer, TransitionComponent::blackTimer, TransitionComponent::fadeOutTimer })
-        {
-            if (cover.isTimerRunning (id))
-            {
-                cover.timerCallback (id);
-                r.levels.push_back (cover.level);
-                break;
-            }
-        }
-    }
-
+    editortest::runFadeTicks (cover, 99, [&] { r.levels.push_back (cover.level); });
     return r;
 }
 } // namespace

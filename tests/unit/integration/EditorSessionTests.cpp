@@ -138,18 +138,7 @@ protected:
         clickRowAt (preset, MListBoxModel::getStarBox (browser().fileList.getRowHeight()).getCentre().toFloat());
     }
 
-    static void runFade (PluginEditor& e)
-    {
-        auto& t = e.transition;
-
-        for (int guard = 0; t.isFading() && guard < 200; ++guard)
-            for (auto id : { TransitionComponent::fadeInTimer, TransitionComponent::blackTimer, TransitionComponent::fadeOutTimer })
-                if (t.isTimerRunning (id))
-                {
-                    t.timerCallback (id);
-                    break;
-                }
-    }
+    static void runFade (PluginEditor& e) { editortest::runFadeTicks (e.transition, 200); }
 
     void keep (const juce::String& name)
     {
