@@ -543,3 +543,53 @@ TEST_F (EditorSession, LoadingAPresetSavedWithTheGraphHiddenKeepsTheWindowTheSes
     EXPECT_EQ (reopened->getBounds(), juce::Rectangle<int> (0, 0, 1092, 689));
     EXPECT_TRUE (reopened->graphButton.getToggleState());
 }
+
+TEST_F (EditorSession, ListKeysCtrlSAndTheRedDotAcrossAReopenedWindow)
+{
+    auto& b = browser();
+    auto& mix = editor->controlPanel.mixKnob;
+    click (b.nameButton);
+
+    for (const auto& [name, v] : { std::pair { "One", 10.0 }, std::pair { "Two", 20.0 } })
+    {
+        turn (mix, v);
+        click (b.saveAsButton);
+        typeAndConfirm (b.saveAsPanel, name);
+        editortest::render (*editor);
+    }
+
+    ASSERT_EQ (b.nameButton.getButtonText(), "Two");
+    b.fileList.keyPressed (juce::KeyPress (juce::KeyPress::upKey));
+    dispatchPendingMessages();
+    EXPECT_EQ (b.nameButton.getButtonText(), "One");
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 10.0f);
+    b.fileList.keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+    dispatchPendingMessages();
+    EXPECT_EQ (b.nameButton.getButtonText(), "Two");
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 20.0f);
+    editortest::render (*editor);
+
+    // Ctrl+S writes over the selected preset and clears the dot.
+    armModifiedMarker();
+    turn (mix, 55.0);
+    markerTick();
+    ASSERT_TRUE (redDotShown());
+    b.keyPressed (juce::KeyPress ('s', juce::ModifierKeys::ctrlModifier, 0));
+    dispatchPendingMessages();
+    editortest::render (*editor);
+    EXPECT_FALSE (redDotShown());
+
+    // A marked preset stays marked in the next window.
+    armModifiedMarker();
+    turn (mix, 65.0);
+    markerTick();
+    editor.reset();
+    editor = openEditor (*processor);
+    EXPECT_TRUE (redDotShown());
+    EXPECT_EQ (browser().nameButton.getButtonText(), "Two");
+
+    click (browser().nameButton);
+    doubleClickRow (presetFile ("Two"));
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 55.0f);
+    EXPECT_FALSE (redDotShown());
+}
