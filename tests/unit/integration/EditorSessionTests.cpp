@@ -593,3 +593,46 @@ TEST_F (EditorSession, ListKeysCtrlSAndTheRedDotAcrossAReopenedWindow)
     EXPECT_FLOAT_EQ (value (ParameterIds::mix), 55.0f);
     EXPECT_FALSE (redDotShown());
 }
+
+TEST_F (EditorSession, AFavouriteLoadsFromTheFavouritesViewAndFollowsARename)
+{
+    auto& b = browser();
+    auto& mix = editor->controlPanel.mixKnob;
+    const auto fav = presetFile ("Fav"), renamed = presetFile ("Fav Two");
+    click (b.nameButton);
+    turn (mix, 33.0);
+    click (b.saveAsButton);
+    typeAndConfirm (b.saveAsPanel, "Fav");
+    editortest::render (*editor);
+
+    click (b.nameButton);
+    clickStarOf (fav);
+    b.favouritesItem->setSelected (true, true);
+    dispatchPendingMessages();
+    ASSERT_TRUE (b.listModel.favouritesMode);
+    ASSERT_EQ (b.listModel.getNumRows(), 1);
+
+    turn (mix, 90.0);
+    doubleClickRow (fav);
+    EXPECT_FLOAT_EQ (value (ParameterIds::mix), 33.0f);
+    editortest::render (*editor);
+
+    click (b.nameButton);
+    b.revealPreset (fav);
+    clickRowAt (fav, rowComponent (fav).getLocalBounds().getCentre().toFloat());
+    click (b.renameButton);
+    EXPECT_EQ (b.renamePanel.nameEditor.getText(), "Fav");
+    typeAndConfirm (b.renamePanel, "Fav Two");
+    editortest::render (*editor);
+
+    EXPECT_TRUE (renamed.existsAsFile());
+    EXPECT_FALSE (fav.existsAsFile());
+    EXPECT_EQ (b.nameButton.getButtonText(), "Fav Two");
+    EXPECT_EQ (extra (StateKeys::presetName), "Fav Two");
+    EXPECT_TRUE (b.listModel.isFavourite (renamed.getFullPathName()));
+    EXPECT_FALSE (b.listModel.isFavourite (fav.getFullPathName()));
+    b.favouritesItem->setSelected (true, true);
+    dispatchPendingMessages();
+    ASSERT_EQ (b.listModel.getNumRows(), 1);
+    EXPECT_EQ (b.listModel.getPathForRow (0), renamed.getFullPathName());
+}
