@@ -527,6 +527,15 @@ void PluginGUI::switchAB()
     if (! abComparison.switchTo (showB))
         abSwitchButton.setToggleState (! showB, juce::dontSendNotification);
 
+    // The restored side's window entries describe a window that is not shown: keep this one's,
+    // or a session the host saves now reopens at the other side's size and graph state.
+    if (auto* window = getParentComponent())
+    {
+        processor.setExtraProperty (window->getWidth(), StateKeys::windowWidth, StateKeys::extraType);
+        processor.setExtraProperty (window->getHeight(), StateKeys::windowHeight, StateKeys::extraType);
+        processor.setExtraProperty ((int) processor.graphVisible + 1, ControlOnlyIds::plotter, StateKeys::extraType);
+    }
+
     abCopyLook.setImageVariant (abComparison.isShowingB());
     repaint (abCopyButton.getBounds());
     abCopyButton.repaint();

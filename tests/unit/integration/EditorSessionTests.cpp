@@ -636,3 +636,26 @@ TEST_F (EditorSession, AFavouriteLoadsFromTheFavouritesViewAndFollowsARename)
     ASSERT_EQ (b.listModel.getNumRows(), 1);
     EXPECT_EQ (b.listModel.getPathForRow (0), renamed.getFullPathName());
 }
+
+TEST_F (EditorSession, AnABSwitchKeepsTheWindowTheSessionReopens)
+{
+    auto& panel = editor->controlPanel;
+    click (panel.abSwitchButton);   // B: a copy of A, taken at the wide window
+    click (panel.abSwitchButton);   // A: B's slot now holds the wide window's entries
+    click (editor->graphButton);
+    runFade (*editor);
+    editor->setSize (558, 1034);
+
+    click (panel.abSwitchButton);   // B
+    EXPECT_TRUE (panel.abSwitchButton.getToggleState());
+
+    // The host saves the session with the window still open.
+    juce::MemoryBlock saved;
+    processor->getStateInformation (saved);
+    PluginProcessor restored;
+    restored.setStateInformation (saved.getData(), (int) saved.getSize());
+    auto reopened = openEditor (restored);
+
+    EXPECT_EQ (reopened->getBounds(), juce::Rectangle<int> (0, 0, 558, 1034));
+    EXPECT_FALSE (reopened->graphButton.getToggleState());
+}
