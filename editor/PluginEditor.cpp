@@ -4,6 +4,7 @@
 #include "editor/hints/HintPreference.h"
 #include "editor/looks/EmbeddedTypeface.h"
 #include "editor/looks/PicturePreloader.h"
+#include "editor/panel/PanelPointer.h"
 #include "engine/PluginProcessor.h"
 
 namespace
@@ -251,7 +252,7 @@ void PluginEditor::timerCallback (int timerId)
                 responseGraph.setSampleRate ((float) rate);
 
             const auto buttonHeld = juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
-            auto* under = getComponentAt (getMouseXYRelative());
+            auto* under = getComponentAt (PanelPointer::positionRelativeTo (*this));
 
             showHintFor (under == nullptr || buttonHeld ? juce::String() : under->getName());
 

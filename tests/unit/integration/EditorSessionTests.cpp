@@ -6,6 +6,7 @@
 #include "editor/hints/HintPreference.h"
 #include "editor/menu/GlobalSwitchPreference.h"
 #include "editor/menu/UserGuides.h"
+#include "editor/panel/PanelPointer.h"
 #include "engine/PluginProcessor.h"
 #include "presets/MPresetManager.h"
 #include "tests/unit/editor/EditorTestSupport.h"
@@ -401,11 +402,12 @@ TEST_F (EditorSession, HoveringAKnobShowsItsHintForTheCurrentValue)
     HintPreference::exchangeEnabledFlag (1.0f);
     auto& knob = editor->controlPanel.bands[0]->gainKnob;
 
-    // As a host shows it; not on the desktop, its local points are screen points.
+    // As a host shows it, with the pointer over the knob (test processes share one display).
     editor->setVisible (true);
     const auto centre = editor->getLocalPoint (&knob, knob.getLocalBounds().getCentre());
-    juce::Desktop::getInstance().getMainMouseSource().setScreenPosition (editor->localPointToGlobal (centre).toFloat());
-    ASSERT_EQ (editor->getComponentAt (editor->getMouseXYRelative()), &knob);
+    const PanelPointer::ScopedOverride pointer ([this, centre] (const juce::Component& c)
+                                                { return c.getLocalPoint (editor.get(), centre); });
+    ASSERT_EQ (editor->getComponentAt (centre), &knob);
 
     turn (knob, 6.0);
     editor->timerCallback (PluginEditor::sampleRateTimer);
