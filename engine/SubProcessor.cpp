@@ -60,12 +60,10 @@ SubProcessor::~SubProcessor()
 
 void SubProcessor::createOversamplers (int numChannels)
 {
-    using OS = juce::dsp::Oversampling<double>;
-
     for (size_t i = 0; i < 4; ++i)
     {
-        hammerOversamplers[i] = std::make_unique<OS> ((size_t) numChannels, i, OS::filterHalfBandPolyphaseIIR, true, false);
-        voicingOversamplers[i] = std::make_unique<OS> ((size_t) numChannels, i, OS::filterHalfBandPolyphaseIIR, true, false);
+        hammerOversamplers[i] = std::make_unique<PolyphaseOversampler> ((size_t) numChannels, i);
+        voicingOversamplers[i] = std::make_unique<PolyphaseOversampler> ((size_t) numChannels, i);
         hammerOversamplers[i]->reset();
         voicingOversamplers[i]->reset();
         hammerLatency[i] = (int) hammerOversamplers[i]->getLatencyInSamples();

@@ -18,6 +18,7 @@
 #include "dsp/GainRamp.h"
 #include "dsp/HammerStage.h"
 #include "dsp/ParallelSaturationStage.h"
+#include "dsp/PolyphaseOversampler.h"
 #include "dsp/R_317.h"
 #include "dsp/SampleRateRegistry.h"
 #include "dsp/VoicingStage.h"
@@ -149,7 +150,7 @@ public:
     DriveDifferenceStage hammerDifference;
     std::unique_ptr<R_317> hammerDrive;
     LatencyDelay dryDelay { 500 }, bypassDelay { 500 };
-    std::array<std::unique_ptr<juce::dsp::Oversampling<double>>, 4> hammerOversamplers, voicingOversamplers;
+    std::array<std::unique_ptr<PolyphaseOversampler>, 4> hammerOversamplers, voicingOversamplers;
     std::unique_ptr<DryWetStage> dryWet;
     std::array<std::unique_ptr<juce::dsp::StateVariableTPTFilter<double>>, 2> imitationLowPasses;
 
