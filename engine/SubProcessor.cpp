@@ -586,6 +586,52 @@ void SubProcessor::processHammerOversampled (juce::AudioBuffer<double>& work)
     os.processSamplesDown (block);
 }
 
+void SubProcessor::processBands (juce::Span<EqBandSection* const> active, juce::AudioBuffer<double>& work)
+{
+    if (work.getNumChannels() != 1)
+    {
+        for (auto* band : active)
+            band->process (work);
+
+        return;
+    }
+
+    // One channel (the response measurement): every band's sections go through one loop, where
+    // their recursions overlap instead of each waiting out its own over the whole block.
+    auto* data = work.getWritePointer (0);
+    const auto n = (size_t) work.getNumSamples();
+    size_t firstPending = 0;
+
+    const auto runPending = [&] (size_t end)
+    {
+        if (bandCascade.size() > 0)
+            bandCascade.process (data, n);
+
+        bandCascade.clear();
+
+        for (auto i = firstPending; i < end; ++i)
+            active[i]->finishMonoBlock();
+
+        firstPending = end;
+    };
+
+    for (size_t i = 0; i < active.size(); ++i)
+    {
+        if (active[i]->beginMonoBlock (bandCascade))
+            continue;
+
+        runPending (i);
+
+        if (! active[i]->beginMonoBlock (bandCascade))
+        {
+            active[i]->process (work);
+            firstPending = i + 1;
+        }
+    }
+
+    runPending (active.size());
+}
+
 void SubProcessor::processChain (juce::AudioBuffer<double>& work)
 {
     const int n = work.getNumSamples();
@@ -632,9 +678,14 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
         { band4FrequencyFlag, band4SteppedFrequencyFlag, band4GainFlag },
     };
 
+    std::array<EqBandSection*, ParameterIds::numBands> activeBands {};
+    size_t numActiveBands = 0;
+
     for (int b = 0; b < ParameterIds::numBands; ++b)
         if (flag (bandFlags[b][0]) || flag (bandFlags[b][1]) || flag (bandFlags[b][2]))
-            bands[(size_t) b].process (work);
+            activeBands[numActiveBands++] = &bands[(size_t) b];
+
+    processBands ({ activeBands.data(), numActiveBands }, work);
 
     parallelSaturation.process (work);
 

@@ -11,6 +11,7 @@
 #include "Identifiers.h"
 #include "LatencyDelay.h"
 #include "dsp/API5500.h"
+#include "dsp/MonoSectionCascade.h"
 #include "dsp/DriveDifferenceStage.h"
 #include "dsp/DryWetStage.h"
 #include "dsp/EqBandSection.h"
@@ -162,6 +163,7 @@ private:
     void createOversamplers (int numChannels);
     void computeOversamplingAndLatency();
     void processChain (juce::AudioBuffer<double>& buffer);
+    void processBands (juce::Span<EqBandSection* const> active, juce::AudioBuffer<double>& work);
     void processHammerOversampled (juce::AudioBuffer<double>& work);
     void processHammerAtBaseRate (juce::AudioBuffer<double>& work);
     void processHighPassSection (juce::AudioBuffer<double>& work);
@@ -169,6 +171,9 @@ private:
     void updateHighPass (float resonanceDeviation);
     void updateLowPass (float resonanceDeviation);
     void loadTransformerSettings();
+
+    // Scratch of processBands for one-channel blocks.
+    MonoSectionCascade bandCascade;
     void applyPendingSettings();
     void applyVoicing (float v);
     void recomputeBandFrequency (int band);

@@ -99,6 +99,40 @@ void EqBandSection::process (juce::AudioBuffer<double>& buffer) noexcept
 
 void EqBandSection::process (juce::dsp::AudioBlock<double> block) noexcept
 {
+    refreshWhenDue();
+
+    if (hasCounterFilter())
+        mainFilter.processWith (counterFilter, block);
+    else
+        mainFilter.process (block);
+}
+
+bool EqBandSection::beginMonoBlock (MonoSectionCascade& cascade) noexcept
+{
+    const auto needed = mainFilter.getMonoSectionCount() + (hasCounterFilter() ? counterFilter.getMonoSectionCount() : 0);
+
+    if (cascade.size() + needed > MonoSectionCascade::maxSections)
+        return false;
+
+    refreshWhenDue();
+    mainFilter.beginMonoBlock (cascade);
+
+    if (hasCounterFilter())
+        counterFilter.beginMonoBlock (cascade);
+
+    return true;
+}
+
+void EqBandSection::finishMonoBlock() noexcept
+{
+    mainFilter.finishMonoBlock();
+
+    if (hasCounterFilter())
+        counterFilter.finishMonoBlock();
+}
+
+void EqBandSection::refreshWhenDue()
+{
     const auto now = juce::Time::getMillisecondCounter();
 
     if ((float) (juce::uint32) (now - lastRefreshTime) >= (1.0f + refreshJitter) * refreshPeriod)
@@ -106,9 +140,4 @@ void EqBandSection::process (juce::dsp::AudioBlock<double> block) noexcept
         recompute();
         lastRefreshTime = juce::Time::getMillisecondCounter();
     }
-
-    if (shape == punchx1 || shape == punchx2)
-        mainFilter.processWith (counterFilter, block);
-    else
-        mainFilter.process (block);
 }

@@ -43,6 +43,12 @@ public:
     void process (juce::AudioBuffer<double>& buffer) noexcept;
     void process (juce::dsp::AudioBlock<double> block) noexcept;
 
+    /** process on a one-channel block in two halves around a cascade that runs this band's sections
+        alongside other bands' (see FilterStage::beginMonoBlock). beginMonoBlock returns false and
+        does nothing when the cascade has no room for the band. */
+    bool beginMonoBlock (MonoSectionCascade& cascade) noexcept;
+    void finishMonoBlock() noexcept;
+
     /** Sets shape and the second-section flag of both filters (on for the Punch shapes).
         The caller then recomputes. */
     void setShape (int newShape) noexcept;
@@ -67,5 +73,8 @@ public:
     FilterStage counterFilter;
 
 private:
+    bool hasCounterFilter() const noexcept { return shape == punchx1 || shape == punchx2; }
+    void refreshWhenDue();
+
     juce::dsp::ProcessSpec spec { 44100.0, 512, 1 };
 };

@@ -366,3 +366,53 @@ void FilterStage::process (juce::dsp::AudioBlock<double> block) noexcept
     if (valuesDifferFromTargets())
         recompute();
 }
+
+size_t FilterStage::getMonoSectionCount() const noexcept
+{
+    if (type != matchedPeak)
+        return 1;
+
+    return (sections[0].hasStates() ? 1u : 0u) + (secondSection && sections[1].hasStates() ? 1u : 0u);
+}
+
+void FilterStage::beginMonoBlock (MonoSectionCascade& cascade) noexcept
+{
+    jassert (cascade.size() + getMonoSectionCount() <= MonoSectionCascade::maxSections);
+
+    for (auto& smoother : smoothers)
+        smoother.skip (stepsPerBlock);
+
+    if (type != matchedPeak)
+    {
+        const auto* c = filters[0].coefficients->getRawCoefficients();
+        cascade.add (MonoSectionCascade::Form::juceBiquad, { c[0], c[1], c[2], c[3], c[4] }, biquadStates[0]);
+        return;
+    }
+
+    for (size_t i = 0; i < (secondSection ? 2u : 1u); ++i)
+    {
+        if (! sections[i].hasStates())
+            continue;
+
+        const auto& k = sections[i].getCoefficients();
+        cascade.add (MonoSectionCascade::Form::matchedPeak, { k.b0, k.b1, k.b2, k.a1, k.a2 }, sections[i].getFirstState());
+    }
+}
+
+void FilterStage::finishMonoBlock() noexcept
+{
+    if (type != matchedPeak)
+    {
+        for (auto& v : biquadStates[0])
+            snapStateToZero (v);
+    }
+    else
+    {
+        for (size_t i = 0; i < (secondSection ? 2u : 1u); ++i)
+            if (sections[i].hasStates())
+                sections[i].flushState (0);
+    }
+
+    if (valuesDifferFromTargets())
+        recompute();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MatchedPeakSection.h"
+#include "MonoSectionCascade.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_dsp/juce_dsp.h>
@@ -49,6 +50,14 @@ public:
     /** process (block) and then next.process (block); where both stages are second-order filters,
         or both run two matched peak sections, on two channels, their samples go through one loop. */
     void processWith (FilterStage& next, juce::dsp::AudioBlock<double> block) noexcept;
+
+    /** process on a one-channel block, in two halves around a cascade that runs this stage's
+        sections alongside other stages': beginMonoBlock advances the glide and adds the sections
+        (the cascade must have room for getMonoSectionCount more); after the cascade has run,
+        finishMonoBlock flushes the states and recomputes, as process does at its end. */
+    size_t getMonoSectionCount() const noexcept;
+    void beginMonoBlock (MonoSectionCascade& cascade) noexcept;
+    void finishMonoBlock() noexcept;
 
     /** Type 3: runs a second identical section after the first on each channel. */
     bool secondSection = false;

@@ -53,6 +53,14 @@ public:
 
     bool hasStates() const noexcept { return ! states.empty(); }
 
+    /** State pair 0, for a MonoSectionCascade; flushState (0) afterwards, as processBlock ends. */
+    std::array<double, 2>& getFirstState() noexcept { return states.front(); }
+    void flushState (size_t state) noexcept
+    {
+        for (auto& z : states[state])
+            z = std::abs (z) <= flushThreshold ? 0.0 : z;
+    }
+
     /** processBlock's steps one sample at a time on one state pair, kept in locals until store. */
     class Stepper
     {

@@ -1,0 +1,217 @@
+#include "MonoSectionCascade.h"
+
+#include <immintrin.h>
+
+#include <cstring>
+#include <limits>
+
+namespace
+{
+    const bool cpuHasAvx2 = [] { __builtin_cpu_init(); return __builtin_cpu_supports ("avx2") != 0; }();
+
+    double allBitsSet() noexcept
+    {
+        double d;
+        const auto bits = ~0ull;
+        std::memcpy (&d, &bits, sizeof d);
+        return d;
+    }
+
+    /** Sections in lanes, the last one in the top lane of the last vector, so that the output
+        comes from a fixed lane; the lanes before the first section stay idle. */
+    struct alignas (32) Wavefront
+    {
+        std::array<double, MonoSectionCascade::maxSections> b0 {}, b1 {}, b2 {}, a1 {}, a2 {}, z1 {}, z2 {}, matched {};
+        // Step at which each lane takes its first sample; idle lanes never start.
+        std::array<double, MonoSectionCascade::maxSections> start {};
+    };
+
+    template <size_t V>
+    __attribute__ ((target ("avx2"))) void runWavefront (Wavefront& w, int firstLane, double* data, std::size_t numSamples) noexcept
+    {
+        __m256d b0[V], b1[V], b2[V], a1[V], a2[V], matched[V], start[V], z1[V], z2[V], y[V];
+
+        for (size_t v = 0; v < V; ++v)
+        {
+            b0[v] = _mm256_load_pd (&w.b0[v * 4]);
+            b1[v] = _mm256_load_pd (&w.b1[v * 4]);
+            b2[v] = _mm256_load_pd (&w.b2[v * 4]);
+            a1[v] = _mm256_load_pd (&w.a1[v * 4]);
+            a2[v] = _mm256_load_pd (&w.a2[v * 4]);
+            matched[v] = _mm256_load_pd (&w.matched[v * 4]);
+            start[v] = _mm256_load_pd (&w.start[v * 4]);
+            z1[v] = _mm256_load_pd (&w.z1[v * 4]);
+            z2[v] = _mm256_load_pd (&w.z2[v * 4]);
+            y[v] = _mm256_setzero_pd();
+        }
+
+        // The input enters at the first section's lane (in vector 0).
+        const __m256d inputLane = _mm256_castsi256_pd (_mm256_cmpeq_epi64 (_mm256_set_epi64x (3, 2, 1, 0), _mm256_set1_epi64x (firstLane)));
+
+        const auto lastStep = numSamples + (V * 4 - (size_t) firstLane) - 1;  // exclusive
+        const auto depth = (V * 4 - (size_t) firstLane) - 1;                    // steps before the first output
+
+        for (size_t t = 0; t < lastStep; ++t)
+        {
+            const auto in = _mm256_set1_pd (t < numSamples ? data[t] : 0.0);
+
+            // Each lane takes the previous step's output of the lane below it.
+            __m256d x[V];
+            __m256d rotated[V];
+
+            for (size_t v = 0; v < V; ++v)
+                rotated[v] = _mm256_permute4x64_pd (y[v], 0x93); // lanes 3 0 1 2
+
+            x[0] = _mm256_blendv_pd (rotated[0], in, inputLane);
+
+            for (size_t v = 1; v < V; ++v)
+                x[v] = _mm256_blend_pd (rotated[v], rotated[v - 1], 0x1);
+
+            const bool allActive = t >= depth && t < numSamples;
+            const auto tt = _mm256_set1_pd ((double) t);
+            const auto tEnd = _mm256_set1_pd ((double) t - (double) numSamples);
+
+            for (size_t v = 0; v < V; ++v)
+            {
+                const auto out = _mm256_add_pd (_mm256_mul_pd (x[v], b0[v]), z1[v]);
+                const auto xb1 = _mm256_mul_pd (x[v], b1[v]);
+                const auto ya1 = _mm256_mul_pd (out, a1[v]);
+                const auto asMatched = _mm256_sub_pd (_mm256_add_pd (xb1, z2[v]), ya1);
+                const auto asBiquad = _mm256_add_pd (_mm256_sub_pd (xb1, ya1), z2[v]);
+                const auto newZ1 = _mm256_blendv_pd (asBiquad, asMatched, matched[v]);
+                const auto newZ2 = _mm256_sub_pd (_mm256_mul_pd (x[v], b2[v]), _mm256_mul_pd (out, a2[v]));
+
+                if (allActive)
+                {
+                    z1[v] = newZ1;
+                    z2[v] = newZ2;
+                }
+                else
+                {
+                    // Lane active while start <= t < start + numSamples.
+                    const auto active = _mm256_and_pd (_mm256_cmp_pd (start[v], tt, _CMP_LE_OQ), _mm256_cmp_pd (start[v], tEnd, _CMP_GT_OQ));
+                    z1[v] = _mm256_blendv_pd (z1[v], newZ1, active);
+                    z2[v] = _mm256_blendv_pd (z2[v], newZ2, active);
+                }
+
+                y[v] = out;
+            }
+
+            if (t >= depth)
+                _mm_storeh_pd (data + (t - depth), _mm256_extractf128_pd (y[V - 1], 1));
+        }
+
+        for (size_t v = 0; v < V; ++v)
+        {
+            _mm256_store_pd (&w.z1[v * 4], z1[v]);
+            _mm256_store_pd (&w.z2[v * 4], z2[v]);
+        }
+    }
+}
+
+MonoSectionCascade::MonoSectionCascade() noexcept
+    : vectorised (cpuHasAvx2)
+{
+}
+
+void MonoSectionCascade::setVectorised (bool shouldBeVectorised) noexcept
+{
+    vectorised = shouldBeVectorised && cpuHasAvx2;
+}
+
+bool MonoSectionCascade::add (Form form, const std::array<double, 5>& coefficients, std::array<double, 2>& state) noexcept
+{
+    if (numSections == maxSections)
+        return false;
+
+    const auto j = numSections;
+    lanes.b0[j] = coefficients[0];
+    lanes.b1[j] = coefficients[1];
+    lanes.b2[j] = coefficients[2];
+    lanes.a1[j] = coefficients[3];
+    lanes.a2[j] = coefficients[4];
+    lanes.z1[j] = state[0];
+    lanes.z2[j] = state[1];
+    matchedForm[j] = form == Form::matchedPeak;
+    lanes.matched[j] = matchedForm[j] ? allBitsSet() : 0.0;
+    owners[j] = &state;
+    ++numSections;
+    return true;
+}
+
+void MonoSectionCascade::process (double* data, std::size_t numSamples) noexcept
+{
+    const auto n = numSections;
+
+    if (numSamples > 0 && n > 0 && vectorised)
+    {
+        const auto numVectors = (int) (n + 3) / 4;
+        const auto firstLane = numVectors * 4 - (int) n;
+        Wavefront w;
+
+        for (size_t lane = 0; lane < (size_t) numVectors * 4; ++lane)
+            w.start[lane] = std::numeric_limits<double>::max();
+
+        for (size_t j = 0; j < n; ++j)
+        {
+            const auto lane = (size_t) firstLane + j;
+            w.b0[lane] = lanes.b0[j];
+            w.b1[lane] = lanes.b1[j];
+            w.b2[lane] = lanes.b2[j];
+            w.a1[lane] = lanes.a1[j];
+            w.a2[lane] = lanes.a2[j];
+            w.z1[lane] = lanes.z1[j];
+            w.z2[lane] = lanes.z2[j];
+            w.matched[lane] = lanes.matched[j];
+            w.start[lane] = (double) j;
+        }
+
+        switch (numVectors)
+        {
+            case 1:  runWavefront<1> (w, firstLane, data, numSamples); break;
+            case 2:  runWavefront<2> (w, firstLane, data, numSamples); break;
+            case 3:  runWavefront<3> (w, firstLane, data, numSamples); break;
+            default: runWavefront<4> (w, firstLane, data, numSamples); break;
+        }
+
+        for (size_t j = 0; j < n; ++j)
+        {
+            lanes.z1[j] = w.z1[(size_t) firstLane + j];
+            lanes.z2[j] = w.z2[(size_t) firstLane + j];
+        }
+    }
+    else
+    {
+        processScalar (data, numSamples);
+    }
+
+    for (size_t j = 0; j < n; ++j)
+        *owners[j] = { lanes.z1[j], lanes.z2[j] };
+}
+
+void MonoSectionCascade::processScalar (double* data, std::size_t numSamples) noexcept
+{
+    const auto n = numSections;
+    auto& s = lanes;
+
+    for (std::size_t i = 0; i < numSamples; ++i)
+    {
+        auto x = data[i];
+
+        for (std::size_t j = 0; j < n; ++j)
+        {
+            const auto y = x * s.b0[j] + s.z1[j];
+
+            // Multiplication commutes bit for bit; the additions of the middle line do not.
+            if (matchedForm[j])
+                s.z1[j] = x * s.b1[j] + s.z2[j] - y * s.a1[j];
+            else
+                s.z1[j] = x * s.b1[j] - y * s.a1[j] + s.z2[j];
+
+            s.z2[j] = x * s.b2[j] - y * s.a2[j];
+            x = y;
+        }
+
+        data[i] = x;
+    }
+}
