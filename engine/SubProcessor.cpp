@@ -689,10 +689,14 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
 
     parallelSaturation.process (work);
 
-    if (isSwitchOn (lowShelfOn.load()) && flag (lowShelfFrequencyFlag) && flag (lowShelfGainFlag))
-        lowShelf.processBlock (work);
+    const bool lowShelfRuns = isSwitchOn (lowShelfOn.load()) && flag (lowShelfFrequencyFlag) && flag (lowShelfGainFlag);
+    const bool highShelfRuns = isSwitchOn (highShelfOn.load()) && flag (highShelfFrequencyFlag) && flag (highShelfGainFlag);
 
-    if (isSwitchOn (highShelfOn.load()) && flag (highShelfFrequencyFlag) && flag (highShelfGainFlag))
+    if (lowShelfRuns && highShelfRuns)
+        API5500<double>::processInSeries (lowShelf, highShelf, work);
+    else if (lowShelfRuns)
+        lowShelf.processBlock (work);
+    else if (highShelfRuns)
         highShelf.processBlock (work);
 
     if (isSwitchOn (lowPassOn.load()) && (int) lowPassStep.load() < StepTables::LowPassStepFrequencies.size() - 1 && flag (lowPassFlag))
@@ -711,8 +715,7 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
 
     if (isSwitchOn (hammerOn.load()))
     {
-        transformerBell.processBlock (work);
-        transformerHighPass.processBlock (work);
+        API5500<double>::processInSeries (transformerBell, transformerHighPass, work);
 
         if (flag (voicingFlag))
             driveUpRamp->process (work);

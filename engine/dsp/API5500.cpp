@@ -173,10 +173,59 @@ void API5500<SampleType>::processBlock (juce::dsp::AudioBlock<SampleType> block)
         }
     }
 
+    flushStates();
+}
+
+template <typename SampleType>
+void API5500<SampleType>::flushStates() noexcept
+{
     for (auto& s : states)
         for (auto& v : s)
             if (std::abs (v) <= flushThreshold)
                 v = 0;
+}
+
+template <typename SampleType>
+void API5500<SampleType>::processInSeries (API5500& first, API5500& second, juce::dsp::AudioBlock<SampleType> block) noexcept
+{
+    if (block.getNumChannels() != 1 || first.states.empty() || second.states.empty() || &first == &second)
+    {
+        first.processBlock (block);
+        second.processBlock (block);
+        return;
+    }
+
+    first.pickUpGainTarget();
+    second.pickUpGainTarget();
+
+    // Each filter keeps its own gain sequence (resting or gliding, decided at block start as
+    // processBlock does) and its own steps, so the samples are processBlock's, one after the other.
+    const auto gainSource = [] (API5500& f)
+    {
+        return [&f, resting = ! f.smoothedGain.isSmoothing(), restingGain = f.smoothedGain.getTargetValue()]() noexcept
+        {
+            if (resting)
+                return restingGain;
+
+            return f.gainStepsPerSample == 1 ? f.smoothedGain.getNextValue() : f.smoothedGain.skip (f.gainStepsPerSample);
+        };
+    };
+
+    auto firstGain = gainSource (first);
+    auto secondGain = gainSource (second);
+    auto firstState = first.states[0], secondState = second.states[0];
+    auto* data = block.getChannelPointer (0);
+
+    for (size_t i = 0, n = block.getNumSamples(); i < n; ++i)
+    {
+        const auto x = first.tick (firstState, data[i], firstGain());
+        data[i] = second.tick (secondState, x, secondGain());
+    }
+
+    first.states[0] = firstState;
+    second.states[0] = secondState;
+    first.flushStates();
+    second.flushStates();
 }
 
 template class API5500<double>;

@@ -76,6 +76,10 @@ public:
     void processBlock (juce::AudioBuffer<SampleType>& buffer) noexcept;
     void processBlock (juce::dsp::AudioBlock<SampleType> block) noexcept;
 
+    /** first.processBlock (block), then second.processBlock (block), with the same results; on a
+        one-channel block both filters' recursions run in one loop, overlapping. */
+    static void processInSeries (API5500& first, API5500& second, juce::dsp::AudioBlock<SampleType> block) noexcept;
+
     const juce::String& getName() const noexcept { return name; }
     int getType() const noexcept                  { return type; }
     double getCutoff() const noexcept             { return cutoff; }
@@ -95,6 +99,7 @@ private:
     void updateCoefficients() noexcept;
     void pickUpGainTarget() noexcept;
     SampleType processOne (size_t channel, SampleType x) noexcept;
+    void flushStates() noexcept;
 
     /** One step of the filter on state s at gain m. */
     SampleType tick (std::array<SampleType, 2>& s, SampleType x, double m) const noexcept

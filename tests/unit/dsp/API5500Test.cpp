@@ -5,6 +5,7 @@
 #include "tests/unit/dsp/DspTestSupport.h"
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 using namespace dsptest;
@@ -244,4 +245,66 @@ TEST (API5500Stress, DriftTicksOnTheMessageThreadWhileTheAudioThreadProcesses)
     EXPECT_TRUE (finite);
     EXPECT_GE (filter.getGainTarget(), 1.377);
     EXPECT_LT (filter.getGainTarget(), 1.377 * 1.016);
+}
+
+// Two filters in series through one loop give the samples of one filter's block after the other's,
+// while either gain glides or rests.
+TEST (API5500, InSeriesMatchesOneFilterAfterTheOther)
+{
+    struct SeriesCase
+    {
+        int firstType, secondType;
+        double rate;
+        int blockSize;
+    };
+
+    const SeriesCase cases[] {
+        { Filter::lowShelf, Filter::highShelf, 44100.0, 2048 },
+        { Filter::bell, Filter::highPass, 44100.0, 100 },
+        { Filter::lowPass, Filter::bandPass, 384000.0, 1 },
+        { Filter::highShelf, Filter::lowShelf, 96000.0, 513 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.firstType << " then " << c.secondType << " at " << c.rate << ", blocks of " << c.blockSize);
+
+        Filter a1 ("a"), b1 ("b"), a2 ("a"), b2 ("b");
+
+        for (auto* f : { &a1, &a2 })
+            setUp (*f, c.rate, c.firstType, 150.0, 0.7, 1.4);
+
+        for (auto* f : { &b1, &b2 })
+            setUp (*f, c.rate, c.secondType, 4000.0, 1.2, 0.6);
+
+        juce::Random random (11);
+        const int blocks = juce::jmax (60, 3 * gainRampSteps / c.blockSize);
+
+        for (int block = 0; block < blocks; ++block)
+        {
+            // New gains at different moments: the first glides while the second rests and back.
+            if (block == blocks / 2)
+                for (auto* f : { &a1, &a2 })
+                    f->setGain (0.3);
+
+            if (block == 2 * blocks / 3)
+                for (auto* f : { &b1, &b2 })
+                    f->setGain (2.0);
+
+            juce::AudioBuffer<double> one (1, c.blockSize);
+
+            for (int i = 0; i < c.blockSize; ++i)
+                one.setSample (0, i, random.nextDouble() - 0.5);
+
+            juce::AudioBuffer<double> series (one);
+
+            a1.processBlock (one);
+            b1.processBlock (one);
+            Filter::processInSeries (a2, b2, juce::dsp::AudioBlock<double> (series));
+
+            ASSERT_EQ (0, std::memcmp (one.getReadPointer (0), series.getReadPointer (0), sizeof (double) * (size_t) c.blockSize)) << "block " << block;
+            ASSERT_EQ (a1.getCurrentGain(), a2.getCurrentGain());
+            ASSERT_EQ (b1.getCurrentGain(), b2.getCurrentGain());
+        }
+    }
 }
