@@ -11,30 +11,49 @@ namespace
 {
 #if defined (__SSE2__) && (defined (__x86_64__) || defined (__i386__))
     /** The soft-clip blend of processBlock four samples at a time, where the processor has AVX2:
-        the same operations in the same order as the two-at-a-time loop. Returns how many samples
-        it did (a multiple of 4). */
+        the same operations in the same order as the two-at-a-time loop. Sixteen samples go through
+        each step together while there are that many: each sample's own chain of steps is long, and
+        four independent ones keep the units busy. Returns how many samples it did (a multiple of 4). */
+    template <size_t quads>
+    __attribute__ ((target ("avx2"))) inline void softClipBlendQuads (double* x, __m256d wideV, __m256d keepV, __m256d gainV) noexcept
+    {
+        const auto oneV = _mm256_set1_pd (1.0), thirdV = _mm256_set1_pd (1.0 / 3.0), halfV = _mm256_set1_pd (1.5);
+        const auto lowerV = _mm_set1_ps (-1.0f), upperV = _mm_set1_ps (1.0f);
+        __m256d xv[quads], b[quads];
+
+        for (size_t q = 0; q < quads; ++q)
+        {
+            xv[q] = _mm256_loadu_pd (x + 4 * q);
+            const auto u = _mm256_cvtpd_ps (_mm256_mul_pd (wideV, xv[q]));
+            b[q] = _mm256_cvtps_pd (_mm_min_ps (upperV, _mm_max_ps (lowerV, u)));
+        }
+
+        for (int round = 0; round < 3; ++round)
+        {
+            for (size_t q = 0; q < quads; ++q)
+            {
+                const auto r = _mm256_mul_pd (_mm256_mul_pd (_mm256_sub_pd (oneV, _mm256_mul_pd (_mm256_mul_pd (b[q], b[q]), thirdV)), halfV), b[q]);
+                b[q] = _mm256_cvtps_pd (_mm256_cvtpd_ps (r));
+            }
+        }
+
+        for (size_t q = 0; q < quads; ++q)
+        {
+            const auto shaped = _mm256_cvtps_pd (_mm256_cvtpd_ps (_mm256_mul_pd (b[q], gainV)));
+            _mm256_storeu_pd (x + 4 * q, _mm256_add_pd (_mm256_mul_pd (keepV, xv[q]), shaped));
+        }
+    }
+
     __attribute__ ((target ("avx2"))) int softClipBlendFourAtATime (double* x, int count, double wide, double keep, double outputGain) noexcept
     {
         const auto wideV = _mm256_set1_pd (wide), keepV = _mm256_set1_pd (keep), gainV = _mm256_set1_pd (outputGain);
-        const auto oneV = _mm256_set1_pd (1.0), thirdV = _mm256_set1_pd (1.0 / 3.0), halfV = _mm256_set1_pd (1.5);
-        const auto lowerV = _mm_set1_ps (-1.0f), upperV = _mm_set1_ps (1.0f);
         int k = 0;
 
+        for (; k + 16 <= count; k += 16)
+            softClipBlendQuads<4> (x + k, wideV, keepV, gainV);
+
         for (; k + 4 <= count; k += 4)
-        {
-            const auto xv = _mm256_loadu_pd (x + k);
-            const auto u = _mm256_cvtpd_ps (_mm256_mul_pd (wideV, xv));
-            auto b = _mm256_cvtps_pd (_mm_min_ps (upperV, _mm_max_ps (lowerV, u)));
-
-            for (int round = 0; round < 3; ++round)
-            {
-                const auto r = _mm256_mul_pd (_mm256_mul_pd (_mm256_sub_pd (oneV, _mm256_mul_pd (_mm256_mul_pd (b, b), thirdV)), halfV), b);
-                b = _mm256_cvtps_pd (_mm256_cvtpd_ps (r));
-            }
-
-            const auto shaped = _mm256_cvtps_pd (_mm256_cvtpd_ps (_mm256_mul_pd (b, gainV)));
-            _mm256_storeu_pd (x + k, _mm256_add_pd (_mm256_mul_pd (keepV, xv), shaped));
-        }
+            softClipBlendQuads<1> (x + k, wideV, keepV, gainV);
 
         return k;
     }
