@@ -52,27 +52,46 @@ void LatencyDelay::process (juce::AudioBuffer<double>& block) noexcept
     const int channels = juce::jmin (block.getNumChannels(), numChannels);
     const int n = block.getNumSamples();
 
-    // pushSample then popSample per sample, with the wrap-arounds as comparisons: both positions
-    // stay in [0, size) and the offset in [0, size - 1].
+    // pushSample then popSample per sample, a stretch at a time: within a stretch that wraps
+    // neither position and that no push of it overwrites a slot a later pop of it still reads,
+    // all the pushes can go first, as one reversed copy, then all the pops, as another.
     for (int ch = 0; ch < channels; ++ch)
     {
         auto* samples = block.getWritePointer (ch);
         auto* line = buffer.getWritePointer (ch);
-        auto& delayInSamples = delay[(size_t) ch];
+        const int offset = (int) std::floor (delay[(size_t) ch].load (std::memory_order_relaxed));
         int write = writePosition[(size_t) ch], read = readPosition[(size_t) ch];
 
-        for (int i = 0; i < n; ++i)
+        // Pop i reads what push i - lag wrote (or older); push i + size - lag would overwrite it.
+        const int lag = ((read + offset - write) % size + size) % size;
+        const int longest = lag == 0 ? size : size - lag;
+
+        for (int i = 0; i < n;)
         {
-            line[write] = samples[i];
-            write = write == 0 ? size - 1 : write - 1;
+            int from = read + offset;
 
-            int index = read + (int) std::floor (delayInSamples.load (std::memory_order_relaxed));
+            if (from >= size)
+                from -= size;
 
-            if (index >= size)
-                index -= size;
+            const int length = juce::jmin (n - i, longest, write + 1, from + 1);
+            auto* in = samples + i;
 
-            samples[i] = line[index];
-            read = read == 0 ? size - 1 : read - 1;
+            for (int k = 0; k < length; ++k)
+                line[write - k] = in[k];
+
+            for (int k = 0; k < length; ++k)
+                in[k] = line[from - k];
+
+            write -= length;
+            read -= length;
+
+            if (write < 0)
+                write += size;
+
+            if (read < 0)
+                read += size;
+
+            i += length;
         }
 
         writePosition[(size_t) ch] = write;

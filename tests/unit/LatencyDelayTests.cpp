@@ -13,6 +13,7 @@ TEST (LatencyDelay, BlocksMatchPushThenPop)
         const char* name;
         int blockLength;
         std::vector<double> delays; // one per block, cycled
+        int extraPushes = 0;         // pushes without pops first, so the positions are out of step
     };
 
     const Case cases[] {
@@ -22,6 +23,9 @@ TEST (LatencyDelay, BlocksMatchPushThenPop)
         { "longest delay",             50, { 99.0 } },
         { "changing delays",           13, { 3.0, 0.0, 99.0, 41.5, 1.0 } },
         { "single samples",             1, { 5.0, 6.0, 98.0 } },
+        { "blocks longer than the line", 250, { 0.0, 40.0, 99.0, 1.0 } },
+        { "positions out of step",     37, { 0.0, 3.0, 99.0 }, 7 },
+        { "long blocks out of step",  230, { 60.0, 0.0, 99.0 }, 95 },
     };
 
     const juce::dsp::ProcessSpec spec { 100.0, 64, 2 }; // a line of 100 slots, so it wraps often
@@ -32,6 +36,11 @@ TEST (LatencyDelay, BlocksMatchPushThenPop)
         LatencyDelay blocked (500), reference (500);
         blocked.prepare (spec);
         reference.prepare (spec);
+
+        for (int k = 0; k < c.extraPushes; ++k)
+            for (auto* line : { &blocked, &reference })
+                for (int ch = 0; ch < 2; ++ch)
+                    line->pushSample (ch, 0.25 * (k + 1) + ch);
 
         juce::AudioBuffer<double> signal (2, length);
         juce::Random random (11);
