@@ -10,8 +10,8 @@ void IRProcessor::prepare (const juce::dsp::ProcessSpec& newSpec)
     buffer.setSize ((int) spec.numChannels, fftSize, false, false, false);
 
     const juce::ScopedLock result (resultLock);
-    fftInput.resize ((size_t) fftSize);
     fftOutput.resize ((size_t) fftSize);
+    magnitudes.reserve ((size_t) numMagnitudes);
 }
 
 void IRProcessor::setCallback (Callback newCallback)
@@ -46,12 +46,13 @@ void IRProcessor::render()
 
     const juce::ScopedLock result (resultLock);
 
-    for (int i = 0; i < fftSize; ++i)
-        fftInput[(size_t) i] = { static_cast<float> (response[i]), 0.0f };
+    // The transform of the samples rounded to float, imaginary parts zero.
+    fft.performOnReal (response, fftOutput.data());
+    magnitudesOutOfDate = true;
+}
 
-    fft.perform (fftInput.data(), fftOutput.data(), false);
-
-    // Worked out once per measurement: the display asks for them far more often.
+void IRProcessor::updateMagnitudes() const
+{
     magnitudes.resize ((size_t) numMagnitudes);
 
     for (int k = 0; k < numMagnitudes; ++k)
@@ -59,6 +60,8 @@ void IRProcessor::render()
         const auto& bin = fftOutput[(size_t) k];
         magnitudes[(size_t) k] = std::hypot (static_cast<double> (bin.real()), static_cast<double> (bin.imag()));
     }
+
+    magnitudesOutOfDate = false;
 }
 
 std::vector<double> IRProcessor::getMagnitudes() const
@@ -67,6 +70,9 @@ std::vector<double> IRProcessor::getMagnitudes() const
 
     if (fftOutput.size() < (size_t) fftSize)
         return {};
+
+    if (magnitudesOutOfDate)
+        updateMagnitudes();
 
     // Prepared but not rendered yet: the zero spectrum, as before.
     if (magnitudes.empty())

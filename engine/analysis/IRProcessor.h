@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResponseFFT.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
 #include <juce_dsp/juce_dsp.h>
@@ -42,15 +44,21 @@ public:
 
 private:
 
+    void updateMagnitudes() const;
+
     Callback callback;
     juce::AudioBuffer<double> buffer;
-    std::vector<std::complex<float>> fftInput;
     std::vector<std::complex<float>> fftOutput;
-    std::vector<double> magnitudes;
-    juce::dsp::FFT fft { fftOrder };
+    ResponseFFT fft { fftOrder };
     juce::dsp::ProcessSpec spec { 44100.0, 256, 1 };
 
+    // Worked out from fftOutput when first asked for after a measurement: nobody
+    // asks while the editor is closed, and the display asks far more often than
+    // it measures.
+    mutable std::vector<double> magnitudes;
+    mutable bool magnitudesOutOfDate = false;
+
     // Keeps the result apart from a reader on another thread; held only for
-    // copies, never while the chain runs.
+    // the transform and copies, never while the chain runs.
     juce::CriticalSection resultLock;
 };

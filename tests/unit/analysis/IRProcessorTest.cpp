@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <complex>
+#include <cstring>
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -120,6 +126,69 @@ TEST (IRProcessor, BinsAreSpacedBySampleRateOver2048)
         EXPECT_LT (magnitudes[notchBin], 1e-3) << rate;
         EXPECT_GT (magnitudes[notchBin / 2], 0.5) << rate;
         EXPECT_GT (magnitudes[notchBin * 3 / 2], 0.5) << rate;
+    }
+}
+
+// The magnitudes are those of JUCE's FFT of the response rounded to float, bit for bit, for
+// responses that stay finite and for ones that do not.
+TEST (IRProcessor, MagnitudesAreThoseOfJucesTransform)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void (double* x, int n)> chain;
+    } chains[] = {
+        { "resonant filter", [] (double* x, int n)
+          {
+              juce::dsp::IIR::Filter<double> peak (juce::dsp::IIR::Coefficients<double>::makePeakFilter (44100.0, 3000.0, 8.0, 4.0));
+
+              for (int i = 0; i < n; ++i)
+                  x[i] = peak.processSample (x[i]);
+          } },
+        { "noise", [] (double* x, int n)
+          {
+              std::mt19937 rng (8u);
+
+              for (int i = 0; i < n; ++i)
+                  x[i] = std::normal_distribution<double> (0.0, 1e-3) (rng);
+          } },
+        { "blown up", [] (double* x, int n)
+          {
+              for (int i = 1; i < n; ++i)
+                  x[i] = x[i - 1] * 1.5 + 1.0;
+          } },
+        { "NaN", [] (double* x, int) { x[3] = std::numeric_limits<double>::quiet_NaN(); } },
+    };
+
+    for (const auto& chain : chains)
+    {
+        IRProcessor ir;
+        ir.prepare (monoSpec (44100.0));
+
+        std::vector<double> response;
+        ir.setCallback ([&] (juce::AudioBuffer<double>& buffer)
+        {
+            chain.chain (buffer.getWritePointer (0), buffer.getNumSamples());
+            response.assign (buffer.getReadPointer (0), buffer.getReadPointer (0) + buffer.getNumSamples());
+        });
+
+        ir.render();
+        const auto magnitudes = ir.getMagnitudes();
+
+        std::vector<std::complex<float>> points, spectrum (2048);
+
+        for (auto x : response)
+            points.push_back ({ static_cast<float> (x), 0.0f });
+
+        juce::dsp::FFT (11).perform (points.data(), spectrum.data(), false);
+        std::vector<double> expected;
+
+        for (int k = 0; k < 1024; ++k)
+            expected.push_back (std::hypot ((double) spectrum[(size_t) k].real(), (double) spectrum[(size_t) k].imag()));
+
+        ASSERT_EQ (magnitudes.size(), expected.size()) << chain.name;
+        EXPECT_EQ (std::memcmp (magnitudes.data(), expected.data(), expected.size() * sizeof (double)), 0) << chain.name;
+        EXPECT_EQ (std::memcmp (ir.getMagnitudes().data(), expected.data(), expected.size() * sizeof (double)), 0) << chain.name << ", asked again";
     }
 }
 
