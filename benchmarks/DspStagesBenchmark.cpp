@@ -7,6 +7,7 @@
 #include "engine/dsp/FilterStage.h"
 #include "engine/dsp/HammerStage.h"
 #include "engine/dsp/ParallelSaturationStage.h"
+#include "engine/dsp/PolyphaseOversampler.h"
 #include "engine/dsp/RandomSpread.h"
 #include "engine/dsp/VoicingStage.h"
 
@@ -155,7 +156,53 @@ void saturationStages (benchmark::State& state)
 
     reportPerFrame (state);
 }
+
+// One 4x round trip (up, then down), as the chain's oversampled stages run it: JUCE's
+// oversampler (range 0) against ours with each kernel (1 scalar, 2 SSE2, 3 AVX).
+void oversamplerRoundTrip (benchmark::State& state)
+{
+    using Kernel = PolyphaseOversampler::Kernel;
+    constexpr Kernel kernels[] { Kernel::scalar, Kernel::scalar, Kernel::sse2, Kernel::avx };
+    const auto choice = state.range (0);
+
+    if (choice > 0 && ! PolyphaseOversampler::isAvailable (kernels[choice]))
+    {
+        state.SkipWithError ("kernel not available on this CPU");
+        return;
+    }
+
+    juce::dsp::Oversampling<double> reference (2, 2, juce::dsp::Oversampling<double>::filterHalfBandPolyphaseIIR, true, false);
+    PolyphaseOversampler own (2, 2);
+    own.setKernel (kernels[choice]);
+    reference.initProcessing (blockSize);
+    own.initProcessing (blockSize);
+
+    const auto input = testBlock();
+    juce::AudioBuffer<double> work (2, blockSize);
+
+    for (auto _ : state)
+    {
+        work.makeCopyOf (input, true);
+        juce::dsp::AudioBlock<double> block (work);
+
+        if (choice == 0)
+        {
+            benchmark::DoNotOptimize (reference.processSamplesUp (block).getChannelPointer (0));
+            reference.processSamplesDown (block);
+        }
+        else
+        {
+            benchmark::DoNotOptimize (own.processSamplesUp (block).getChannelPointer (0));
+            own.processSamplesDown (block);
+        }
+
+        benchmark::DoNotOptimize (work.getReadPointer (0));
+    }
+
+    reportPerFrame (state);
+}
 }
 
 BENCHMARK (equaliserStages);
 BENCHMARK (saturationStages);
+BENCHMARK (oversamplerRoundTrip)->ArgName ("kernel")->DenseRange (0, 3);

@@ -434,6 +434,99 @@ __attribute__ ((target ("avx"))) void downAvx (const double* a, double* const* s
 }
 
 //==============================================================================
+// Two successive stages in one pass (4x): the two stages' recursions no longer wait for each
+// other's whole block, so they overlap. Every lane still does its own stage's operations in
+// their order; only when they run changes. Pairs of channels, AVX.
+template <int FirstSections, int SecondSections>
+__attribute__ ((target ("avx"))) void upTwoStagesAvx (const double* a0, double* const* s0, const double* a1, double* const* s1,
+                                                       const double* const* in, double* const* out, int n) noexcept
+{
+    AvxLanes<FirstSections> first (a0, s0[0], s0[1]);
+    AvxLanes<SecondSections> second (a1, s1[0], s1[1]);
+    const auto* in0 = in[0];
+    const auto* in1 = in[1];
+    auto* out0 = out[0];
+    auto* out1 = out[1];
+
+    for (int i = 0; i < n; ++i)
+    {
+        const auto x = _mm256_insertf128_pd (_mm256_castpd128_pd256 (_mm_set1_pd (in0[i])), _mm_set1_pd (in1[i]), 1);
+        const auto v = first.process (x);                                // samples 2i, 2i + 1 of each channel
+        const auto even = second.process (_mm256_movedup_pd (v));        // 4i, 4i + 1
+        const auto odd = second.process (_mm256_permute_pd (v, 0b1111)); // 4i + 2, 4i + 3
+        _mm256_storeu_pd (out0 + 4 * i, _mm256_permute2f128_pd (even, odd, 0x20));
+        _mm256_storeu_pd (out1 + 4 * i, _mm256_permute2f128_pd (even, odd, 0x31));
+    }
+
+    first.store (s0[0], s0[1]);
+    second.store (s1[0], s1[1]);
+}
+
+/** The higher-rate stage (outer) into the lower one (inner), which writes the output. */
+template <int OuterSections, int InnerSections>
+__attribute__ ((target ("avx"))) void downTwoStagesAvx (const double* aOuter, double* const* sOuter, double* delaysOuter,
+                                                         const double* aInner, double* const* sInner, double* delaysInner,
+                                                         const double* const* in, double* const* out, int n) noexcept
+{
+    AvxLanes<OuterSections> outer (aOuter, sOuter[0], sOuter[1]);
+    AvxLanes<InnerSections> inner (aInner, sInner[0], sInner[1]);
+    const auto* in0 = in[0];
+    const auto* in1 = in[1];
+    auto* out0 = out[0];
+    auto* out1 = out[1];
+    const auto half = _mm256_set1_pd (0.5);
+
+    // The outer stage's last delayed-path outputs, kept in lanes 1 and 3.
+    auto delayed = _mm256_set_pd (delaysOuter[1], 0.0, delaysOuter[0], 0.0);
+    auto d = _mm_set_pd (delaysInner[1], delaysInner[0]);
+
+    for (int i = 0; i < n; ++i)
+    {
+        const auto a = outer.process (_mm256_insertf128_pd (_mm256_castpd128_pd256 (_mm_loadu_pd (in0 + 4 * i)), _mm_loadu_pd (in1 + 4 * i), 1));
+        const auto b = outer.process (_mm256_insertf128_pd (_mm256_castpd128_pd256 (_mm_loadu_pd (in0 + 4 * i + 2)), _mm_loadu_pd (in1 + 4 * i + 2), 1));
+
+        // The outer stage's samples 2i and 2i + 1 of each channel: (delay + direct) / 2, the
+        // delay being the delayed path's output one step before.
+        const auto newDelayed = _mm256_unpackhi_pd (a, b);
+        const auto x = _mm256_mul_pd (_mm256_add_pd (_mm256_shuffle_pd (delayed, newDelayed, 0b0101), _mm256_unpacklo_pd (a, b)), half);
+        delayed = newDelayed;
+
+        const auto v = inner.process (x);
+        const auto low = _mm256_castpd256_pd128 (v);
+        const auto high = _mm256_extractf128_pd (v, 1);
+        const auto y = _mm_mul_pd (_mm_add_pd (d, _mm_unpacklo_pd (low, high)), _mm256_castpd256_pd128 (half));
+        d = _mm_unpackhi_pd (low, high);
+        _mm_store_sd (out0 + i, y);
+        _mm_storeh_pd (out1 + i, y);
+    }
+
+    alignas (32) double lanes[4];
+    _mm256_store_pd (lanes, delayed);
+    delaysOuter[0] = lanes[1];
+    delaysOuter[1] = lanes[3];
+    _mm_store_sd (delaysInner, d);
+    _mm_storeh_pd (delaysInner + 1, d);
+    outer.store (sOuter[0], sOuter[1]);
+    inner.store (sInner[0], sInner[1]);
+}
+
+using UpTwoStagesKernel = void (*) (const double*, double* const*, const double*, double* const*, const double* const*, double* const*, int) noexcept;
+using DownTwoStagesKernel = void (*) (const double*, double* const*, double*, const double*, double* const*, double*,
+                                      const double* const*, double* const*, int) noexcept;
+
+// The maximum-quality designs give the first two stages 7 and 5 sections up, 4 (second
+// stage) and 6 (first) down; other section counts run stage by stage.
+UpTwoStagesKernel upTwoStagesKernel (int firstSections, int secondSections) noexcept
+{
+    return firstSections == 7 && secondSections == 5 ? &upTwoStagesAvx<7, 5> : nullptr;
+}
+
+DownTwoStagesKernel downTwoStagesKernel (int outerSections, int innerSections) noexcept
+{
+    return outerSections == 4 && innerSections == 6 ? &downTwoStagesAvx<4, 6> : nullptr;
+}
+
+//==============================================================================
 // Tables of the kernels by section count, 1..maxTabledSections; longer cascades go lane by lane.
 constexpr int maxTabledSections = 8;
 
@@ -542,7 +635,6 @@ void PolyphaseOversampler::reset() noexcept
         std::fill (stage.down.delays.begin(), stage.down.delays.end(), 0.0);
     }
 }
-
 //==============================================================================
 juce::dsp::AudioBlock<double> PolyphaseOversampler::processSamplesUp (const juce::dsp::AudioBlock<const double>& inputBlock) noexcept
 {
@@ -563,19 +655,26 @@ juce::dsp::AudioBlock<double> PolyphaseOversampler::processSamplesUp (const juce
 
     // Stage k writes its 2m samples to the end of the first `total`, its input being the m
     // samples it reads there: the writes stay behind the reads, so one buffer serves them all.
-    for (int k = 0; k < numStages; ++k)
+    for (int k = 0; k < numStages;)
     {
         const int m = n << k;
 
         for (int ch = 0; ch < channels; ++ch)
-        {
             inputPointers[(size_t) ch] = k == 0 ? inputBlock.getChannelPointer ((size_t) ch)
                                                 : buffer.getReadPointer (ch, total - m);
-            outputPointers[(size_t) ch] = buffer.getWritePointer (ch, total - 2 * m);
+
+        if (k + 1 < numStages && upTwoStages (stages[(size_t) k].up, stages[(size_t) k + 1].up, channels, m, total))
+        {
+            k += 2;
+            continue;
         }
 
-        upStage (stages[(size_t) k].up, inputPointers.data(), outputPointers.data(), channels, m);
+        for (int ch = 0; ch < channels; ++ch)
+            outputPointers[(size_t) ch] = buffer.getWritePointer (ch, total - 2 * m);
+
+        upStage (stages[(size_t) k].up, 0, channels, m);
         snapToZero (stages[(size_t) k].up.states);
+        ++k;
     }
 
     return juce::dsp::AudioBlock<double> (buffer).getSubBlock (0, (size_t) total);
@@ -597,28 +696,119 @@ void PolyphaseOversampler::processSamplesDown (juce::dsp::AudioBlock<double>& ou
             juce::FloatVectorOperations::copy (outputBlock.getChannelPointer ((size_t) ch), buffer.getReadPointer (ch), n);
     }
 
-    // Each stage halves the front of the buffer in place; the last one writes the block.
-    for (int k = numStages - 1; k >= 0; --k)
+    // Each stage halves the front of the buffer in place; the first stage writes the block.
+    for (int k = numStages - 1; k >= 0;)
     {
         for (int ch = 0; ch < channels; ++ch)
-        {
             inputPointers[(size_t) ch] = buffer.getReadPointer (ch);
-            outputPointers[(size_t) ch] = k == 0 ? outputBlock.getChannelPointer ((size_t) ch)
-                                                 : buffer.getWritePointer (ch);
+
+        if (k >= 1 && downTwoStages (stages[(size_t) k].down, stages[(size_t) k - 1].down, k == 1 ? &outputBlock : nullptr, channels, n << (k - 1)))
+        {
+            k -= 2;
+            continue;
         }
 
-        downStage (stages[(size_t) k].down, inputPointers.data(), outputPointers.data(), channels, n << k);
+        pointOutputsAt (k == 0 ? &outputBlock : nullptr, channels);
+        downStage (stages[(size_t) k].down, 0, channels, n << k);
         snapToZero (stages[(size_t) k].down.states);
+        --k;
     }
 }
 
+void PolyphaseOversampler::pointOutputsAt (juce::dsp::AudioBlock<double>* block, int channels) noexcept
+{
+    for (int ch = 0; ch < channels; ++ch)
+        outputPointers[(size_t) ch] = block != nullptr ? block->getChannelPointer ((size_t) ch) : buffer.getWritePointer (ch);
+}
+
 //==============================================================================
-void PolyphaseOversampler::upStage (AllpassCascade& cascade, const double* const* in, double* const* out, int channels, int n) noexcept
+bool PolyphaseOversampler::upTwoStages (AllpassCascade& first, AllpassCascade& second, int channels, int m, int total) noexcept
+{
+   #if R958_OVERSAMPLER_X86
+    const auto fusedKernel = upTwoStagesKernel (first.size(), second.size());
+
+    if (kernel != Kernel::avx || channels < 2 || fusedKernel == nullptr)
+        return false;
+
+    for (int ch = 0; ch < channels; ++ch)
+        outputPointers[(size_t) ch] = buffer.getWritePointer (ch, total - 4 * m);
+
+    int ch = 0;
+
+    for (; ch + 2 <= channels; ch += 2)
+    {
+        double* const s0[2] { first.statesOf (ch), first.statesOf (ch + 1) };
+        double* const s1[2] { second.statesOf (ch), second.statesOf (ch + 1) };
+        fusedKernel (first.coefficients.data(), s0, second.coefficients.data(), s1,
+                     inputPointers.data() + ch, outputPointers.data() + ch, m);
+    }
+
+    if (ch < channels)
+    {
+        // The channel left over goes stage by stage, the middle rate where a lone stage puts it.
+        outputPointers[(size_t) ch] = buffer.getWritePointer (ch, total - 2 * m);
+        upStage (first, ch, 1, m);
+        inputPointers[(size_t) ch] = buffer.getReadPointer (ch, total - 2 * m);
+        outputPointers[(size_t) ch] = buffer.getWritePointer (ch, total - 4 * m);
+        upStage (second, ch, 1, 2 * m);
+    }
+
+    snapToZero (first.states);
+    snapToZero (second.states);
+    return true;
+   #else
+    juce::ignoreUnused (first, second, channels, m, total);
+    return false;
+   #endif
+}
+
+bool PolyphaseOversampler::downTwoStages (AllpassCascade& outer, AllpassCascade& inner, juce::dsp::AudioBlock<double>* target, int channels, int m) noexcept
+{
+   #if R958_OVERSAMPLER_X86
+    const auto fusedKernel = downTwoStagesKernel (outer.size(), inner.size());
+
+    if (kernel != Kernel::avx || channels < 2 || fusedKernel == nullptr)
+        return false;
+
+    pointOutputsAt (target, channels);
+    int ch = 0;
+
+    for (; ch + 2 <= channels; ch += 2)
+    {
+        double* const sOuter[2] { outer.statesOf (ch), outer.statesOf (ch + 1) };
+        double* const sInner[2] { inner.statesOf (ch), inner.statesOf (ch + 1) };
+        fusedKernel (outer.coefficients.data(), sOuter, outer.delays.data() + ch,
+                     inner.coefficients.data(), sInner, inner.delays.data() + ch,
+                     inputPointers.data() + ch, outputPointers.data() + ch, m);
+    }
+
+    if (ch < channels)
+    {
+        auto* const destination = outputPointers[(size_t) ch];
+        outputPointers[(size_t) ch] = buffer.getWritePointer (ch);
+        downStage (outer, ch, 1, 2 * m);
+        outputPointers[(size_t) ch] = destination;
+        downStage (inner, ch, 1, m);
+    }
+
+    snapToZero (outer.states);
+    snapToZero (inner.states);
+    return true;
+   #else
+    juce::ignoreUnused (outer, inner, target, channels, m);
+    return false;
+   #endif
+}
+
+//==============================================================================
+void PolyphaseOversampler::upStage (AllpassCascade& cascade, int firstChannel, int count, int n) noexcept
 {
     const int numSections = cascade.size();
     const auto* a = cascade.coefficients.data();
-    auto statesOf = [&] (int ch) { return cascade.states.data() + (size_t) ch * (size_t) numSections; };
-    int ch = 0;
+    const auto* const* in = inputPointers.data();
+    auto* const* out = outputPointers.data();
+    const int end = firstChannel + count;
+    int ch = firstChannel;
 
    #if R958_OVERSAMPLER_X86
     if (kernel != Kernel::scalar && numSections <= maxTabledSections)
@@ -626,31 +816,33 @@ void PolyphaseOversampler::upStage (AllpassCascade& cascade, const double* const
         const auto index = (size_t) numSections - 1;
         const auto pairKernel = kernel == Kernel::avx ? kernelTables.upPairAvx[index] : kernelTables.upPairSse2[index];
 
-        for (; ch + 2 <= channels; ch += 2)
+        for (; ch + 2 <= end; ch += 2)
         {
-            double* const s[2] { statesOf (ch), statesOf (ch + 1) };
+            double* const s[2] { cascade.statesOf (ch), cascade.statesOf (ch + 1) };
             pairKernel (a, s, in + ch, out + ch, n);
         }
 
-        if (ch < channels)
+        if (ch < end)
         {
-            double* const s[1] { statesOf (ch) };
+            double* const s[1] { cascade.statesOf (ch) };
             kernelTables.upSingle[index] (a, s, in + ch, out + ch, n);
             ++ch;
         }
     }
    #endif
 
-    for (; ch < channels; ++ch)
-        upScalar (a, numSections, cascade.numDirect, statesOf (ch), in[ch], out[ch], n);
+    for (; ch < end; ++ch)
+        upScalar (a, numSections, cascade.numDirect, cascade.statesOf (ch), in[ch], out[ch], n);
 }
 
-void PolyphaseOversampler::downStage (AllpassCascade& cascade, const double* const* in, double* const* out, int channels, int n) noexcept
+void PolyphaseOversampler::downStage (AllpassCascade& cascade, int firstChannel, int count, int n) noexcept
 {
     const int numSections = cascade.size();
     const auto* a = cascade.coefficients.data();
-    auto statesOf = [&] (int ch) { return cascade.states.data() + (size_t) ch * (size_t) numSections; };
-    int ch = 0;
+    const auto* const* in = inputPointers.data();
+    auto* const* out = outputPointers.data();
+    const int end = firstChannel + count;
+    int ch = firstChannel;
 
    #if R958_OVERSAMPLER_X86
     if (kernel != Kernel::scalar && numSections <= maxTabledSections)
@@ -658,21 +850,21 @@ void PolyphaseOversampler::downStage (AllpassCascade& cascade, const double* con
         const auto index = (size_t) numSections - 1;
         const auto pairKernel = kernel == Kernel::avx ? kernelTables.downPairAvx[index] : kernelTables.downPairSse2[index];
 
-        for (; ch + 2 <= channels; ch += 2)
+        for (; ch + 2 <= end; ch += 2)
         {
-            double* const s[2] { statesOf (ch), statesOf (ch + 1) };
+            double* const s[2] { cascade.statesOf (ch), cascade.statesOf (ch + 1) };
             pairKernel (a, s, cascade.delays.data() + ch, in + ch, out + ch, n);
         }
 
-        if (ch < channels)
+        if (ch < end)
         {
-            double* const s[1] { statesOf (ch) };
+            double* const s[1] { cascade.statesOf (ch) };
             kernelTables.downSingle[index] (a, s, cascade.delays.data() + ch, in + ch, out + ch, n);
             ++ch;
         }
     }
    #endif
 
-    for (; ch < channels; ++ch)
-        downScalar (a, numSections, cascade.numDirect, statesOf (ch), cascade.delays[(size_t) ch], in[ch], out[ch], n);
+    for (; ch < end; ++ch)
+        downScalar (a, numSections, cascade.numDirect, cascade.statesOf (ch), cascade.delays[(size_t) ch], in[ch], out[ch], n);
 }

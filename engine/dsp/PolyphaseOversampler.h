@@ -71,6 +71,7 @@ public:
         std::vector<double> delays;  // downsampling only: each channel's last delayed-path output
 
         int size() const noexcept { return (int) coefficients.size(); }
+        double* statesOf (int channel) noexcept { return states.data() + (size_t) channel * coefficients.size(); }
     };
 
     struct Stage
@@ -88,8 +89,12 @@ private:
     bool isReady = false;
     Kernel kernel = fastest();
 
-    void upStage (AllpassCascade&, const double* const* in, double* const* out, int channels, int n) noexcept;
-    void downStage (AllpassCascade&, const double* const* in, double* const* out, int channels, int n) noexcept;
+    // The stages read inputPointers and write outputPointers, for the channels given.
+    void upStage (AllpassCascade&, int firstChannel, int count, int n) noexcept;
+    void downStage (AllpassCascade&, int firstChannel, int count, int n) noexcept;
+    bool upTwoStages (AllpassCascade& first, AllpassCascade& second, int channels, int m, int total) noexcept;
+    bool downTwoStages (AllpassCascade& outer, AllpassCascade& inner, juce::dsp::AudioBlock<double>* target, int channels, int m) noexcept;
+    void pointOutputsAt (juce::dsp::AudioBlock<double>* block, int channels) noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolyphaseOversampler)
 };
