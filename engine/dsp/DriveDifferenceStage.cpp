@@ -102,9 +102,8 @@ void DriveDifferenceStage::process (juce::dsp::AudioBlock<double> block) noexcep
             std::copy (x, x + length, hot);
             std::copy (x, x + length, cool);
             hotCubic.processBlock (hot, (int) length, (int) ch);
-            hotSine.processBlock (hot, (int) length, (int) ch);
             coolCubic.processBlock (cool, (int) length, (int) ch);
-            coolSine.processBlock (cool, (int) length, (int) ch);
+            R_317::processPair (hotSine, (int) ch, hot, coolSine, (int) ch, cool, (int) length);
 
             for (size_t i = 0; i < length; ++i)
                 x[i] = (hot[i] - cool[i] + x[i]) * outputGain;

@@ -213,65 +213,75 @@ void R_317::processSineBlock (double* samples, int n, size_t channel) noexcept
 
 void R_317::processStereo (double* left, double* right, int n) noexcept
 {
-    if (! blending)
-        return;
+    processPair (*this, 0, left, *this, 1, right, n);
+}
 
-    if (mode != nestedSine)
+void R_317::processPair (R_317& first, int firstChannel, double* firstData,
+                         R_317& second, int secondChannel, double* secondData, int n) noexcept
+{
+    const bool together = first.blending && second.blending && first.mode == nestedSine && second.mode == nestedSine
+                          && (unsigned int) firstChannel <= 1u && (unsigned int) secondChannel <= 1u
+                          && (&first != &second || firstChannel != secondChannel);
+
+    if (! together)
     {
-        processBlock (left, n, 0);
-        processBlock (right, n, 1);
+        first.processBlock (firstData, n, firstChannel);
+        second.processBlock (secondData, n, secondChannel);
         return;
     }
 
-    // As processSineBlock on each channel; the two channels' blocker recursions share one loop,
-    // so two are in flight instead of one. The channels share nothing, so the samples are the same.
+    // As processSineBlock on each; the two blocker recursions share one loop, so two are in flight
+    // instead of one. The two share nothing, so the samples are the same.
     constexpr int runLength = 32;
     const auto kernel = sinekernels::active();
     const auto outputGain = (double) SineShaperOutputGain;
     float levels[2][runLength], u[2][runLength], e[2][runLength];
-    double* const x[2] { left, right };
+    double* const x[2] { firstData, secondData };
+    juce::LinearSmoothedValue<double>* const levelSmoothers[2] { &first.levelSmoothers[(size_t) firstChannel],
+                                                                  &second.levelSmoothers[(size_t) secondChannel] };
+    OnePoleLP* const blockers[2] { &first.dcBlockers[(size_t) firstChannel], &second.dcBlockers[(size_t) secondChannel] };
 
-    const double a0 = dcBlockers[0].getCoefficient(), a1 = dcBlockers[1].getCoefficient();
+    const double a0 = blockers[0]->getCoefficient(), a1 = blockers[1]->getCoefficient();
     const double b0 = 1.0 - a0, b1 = 1.0 - a1;
-    double s0 = dcBlockers[0].getState(), s1 = dcBlockers[1].getState();
+    double s0 = blockers[0]->getState(), s1 = blockers[1]->getState();
 
     for (int start = 0; start < n; start += runLength)
     {
         const int length = juce::jmin (runLength, n - start);
 
-        for (int ch = 0; ch < 2; ++ch)
+        for (size_t k = 0; k < 2; ++k)
         {
-            auto& levelSmoother = levelSmoothers[(size_t) ch];
-            auto* xs = x[ch] + start;
+            auto& levelSmoother = *levelSmoothers[k];
+            auto* xs = x[k] + start;
 
             if (levelSmoother.isSmoothing())
-                for (int k = 0; k < length; ++k)
-                    levels[ch][k] = (float) levelSmoother.getNextValue();
+                for (int i = 0; i < length; ++i)
+                    levels[k][i] = (float) levelSmoother.getNextValue();
             else
-                std::fill (levels[ch], levels[ch] + length, (float) levelSmoother.getTargetValue());
+                std::fill (levels[k], levels[k] + length, (float) levelSmoother.getTargetValue());
 
-            for (int k = 0; k < length; ++k)
-                u[ch][k] = (float) ((double) levels[ch][k] * xs[k]);
+            for (int i = 0; i < length; ++i)
+                u[k][i] = (float) ((double) levels[k][i] * xs[i]);
 
-            sinekernels::nestedSineCores (kernel, u[ch], e[ch], length);
+            sinekernels::nestedSineCores (kernel, u[k], e[k], length);
         }
 
-        auto* l = left + start;
-        auto* r = right + start;
+        auto* l = firstData + start;
+        auto* r = secondData + start;
 
-        for (int k = 0; k < length; ++k)
+        for (int i = 0; i < length; ++i)
         {
-            s0 = b0 * (double) e[0][k] + a0 * s0;
-            s1 = b1 * (double) e[1][k] + a1 * s1;
-            const auto y0 = (1.0 - (double) levels[0][k]) * l[k] + ((double) e[0][k] - s0) * outputGain;
-            const auto y1 = (1.0 - (double) levels[1][k]) * r[k] + ((double) e[1][k] - s1) * outputGain;
-            l[k] = std::isnan (y0) ? std::numeric_limits<double>::quiet_NaN() : y0;
-            r[k] = std::isnan (y1) ? std::numeric_limits<double>::quiet_NaN() : y1;
+            s0 = b0 * (double) e[0][i] + a0 * s0;
+            s1 = b1 * (double) e[1][i] + a1 * s1;
+            const auto y0 = (1.0 - (double) levels[0][i]) * l[i] + ((double) e[0][i] - s0) * outputGain;
+            const auto y1 = (1.0 - (double) levels[1][i]) * r[i] + ((double) e[1][i] - s1) * outputGain;
+            l[i] = std::isnan (y0) ? std::numeric_limits<double>::quiet_NaN() : y0;
+            r[i] = std::isnan (y1) ? std::numeric_limits<double>::quiet_NaN() : y1;
         }
     }
 
-    dcBlockers[0].setState (s0);
-    dcBlockers[1].setState (s1);
+    blockers[0]->setState (s0);
+    blockers[1]->setState (s1);
 }
 
 std::unique_ptr<R_317> createR317 (SampleRateRegistry* registry)

@@ -76,6 +76,12 @@ public:
     /** The same as processBlock on channel 0 (left) and on channel 1 (right). */
     void processStereo (double* left, double* right, int n) noexcept;
 
+    /** The same as first.processBlock (firstData, n, firstChannel), then second.processBlock
+        (secondData, n, secondChannel), on distinct arrays; two sine elements' recursions run in
+        one loop. The two may be one element on its two channels. */
+    static void processPair (R_317& first, int firstChannel, double* firstData,
+                             R_317& second, int secondChannel, double* secondData, int n) noexcept;
+
     float getLevel() const noexcept { return level; }
     int getMode() const noexcept    { return mode; }
     double getLevelInUse (int channel) const noexcept { return levelSmoothers[(size_t) channel].getCurrentValue(); }

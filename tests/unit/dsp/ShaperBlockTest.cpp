@@ -140,60 +140,64 @@ TEST (ShaperBlock, ChannelsBeyondTwoAreLeftAlone)
 TEST (ShaperBlock, DifferenceStageMatchesElementsTakenInTurn)
 {
     constexpr double rate = 48000.0;
-    constexpr int channels = 3, length = 5000;
+    constexpr int length = 5000;
 
-    SampleRateRegistry registry;
-    registry.setSampleRate (rate);
-    DriveDifferenceStage stage (&registry);
-    R_317 hotCubic (&registry), hotSine (&registry), coolCubic (&registry), coolSine (&registry);
-
-    stage.prepare (makeSpec (rate, channels));
-    stage.setLevels (0.7f, 0.57f, 0.045f);
-
-    for (auto* e : { &hotCubic, &hotSine, &coolCubic, &coolSine })
+    // One channel takes the stage's single-channel path; with three, the third is left alone.
+    for (const int channels : { 1, 3 })
     {
-        e->prepare (makeSpec (rate, channels));
-        e->setMode (e == &hotCubic || e == &coolCubic ? R_317::cubicSoftClip : R_317::nestedSine);
-        e->setCutoff (20.0f);
-    }
+        SampleRateRegistry registry;
+        registry.setSampleRate (rate);
+        DriveDifferenceStage stage (&registry);
+        R_317 hotCubic (&registry), hotSine (&registry), coolCubic (&registry), coolSine (&registry);
 
-    coolCubic.setLevelTarget (0.57f);
-    coolSine.setLevelTarget (0.045f);
-    hotCubic.setLevelTarget (0.57f + 0.22f * 0.7f);
-    hotSine.setLevelTarget (0.045f + 0.22f * 0.7f);
+        stage.prepare (makeSpec (rate, channels));
+        stage.setLevels (0.7f, 0.57f, 0.045f);
 
-    juce::AudioBuffer<double> actual (channels, length);
-    std::vector<double> expected[channels];
+        for (auto* e : { &hotCubic, &hotSine, &coolCubic, &coolSine })
+        {
+            e->prepare (makeSpec (rate, channels));
+            e->setMode (e == &hotCubic || e == &coolCubic ? R_317::cubicSoftClip : R_317::nestedSine);
+            e->setCutoff (20.0f);
+        }
 
-    for (int ch = 0; ch < channels; ++ch)
-    {
-        expected[ch] = testSignal (1.5, length, true);
-        std::copy (expected[ch].begin(), expected[ch].end(), actual.getWritePointer (ch));
-    }
+        coolCubic.setLevelTarget (0.57f);
+        coolSine.setLevelTarget (0.045f);
+        hotCubic.setLevelTarget (0.57f + 0.22f * 0.7f);
+        hotSine.setLevelTarget (0.045f + 0.22f * 0.7f);
 
-    for (int i = 0; i < length; ++i)
-    {
+        juce::AudioBuffer<double> actual (channels, length);
+        std::vector<double> expected[3];
+
         for (int ch = 0; ch < channels; ++ch)
         {
-            auto& x = expected[ch][(size_t) i];
-            auto hot = x, cool = x;
-            hotCubic.processSample (hot, ch);
-            hotSine.processSample (hot, ch);
-            coolCubic.processSample (cool, ch);
-            coolSine.processSample (cool, ch);
-            x = (hot - cool + x) * stage.getOutputGain();
+            expected[ch] = testSignal (1.5, length, true);
+            std::copy (expected[ch].begin(), expected[ch].end(), actual.getWritePointer (ch));
         }
-    }
 
-    for (int start = 0; start < length; start += 700)
-    {
-        juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), channels, start, std::min (700, length - start));
-        stage.process (piece);
-    }
+        for (int i = 0; i < length; ++i)
+        {
+            for (int ch = 0; ch < channels; ++ch)
+            {
+                auto& x = expected[ch][(size_t) i];
+                auto hot = x, cool = x;
+                hotCubic.processSample (hot, ch);
+                hotSine.processSample (hot, ch);
+                coolCubic.processSample (cool, ch);
+                coolSine.processSample (cool, ch);
+                x = (hot - cool + x) * stage.getOutputGain();
+            }
+        }
 
-    for (int ch = 0; ch < channels; ++ch)
-        EXPECT_TRUE (sameBits (expected[ch], std::vector<double> (actual.getReadPointer (ch), actual.getReadPointer (ch) + length)))
-            << "channel " << ch;
+        for (int start = 0; start < length; start += 700)
+        {
+            juce::AudioBuffer<double> piece (actual.getArrayOfWritePointers(), channels, start, std::min (700, length - start));
+            stage.process (piece);
+        }
+
+        for (int ch = 0; ch < channels; ++ch)
+            EXPECT_TRUE (sameBits (expected[ch], std::vector<double> (actual.getReadPointer (ch), actual.getReadPointer (ch) + length)))
+                << channels << " channels, channel " << ch;
+    }
 }
 
 TEST (ShaperBlock, NestedSineCoreMatchesItsFormulaForTinyAndOrdinaryInputs)
