@@ -54,8 +54,7 @@ namespace
         const auto r = _mm_sub_pd (_mm_sub_pd (X, _mm_mul_pd (k, _mm_set1_pd (piHigh))), _mm_mul_pd (k, _mm_set1_pd (piLow)));
         const auto t = _mm_mul_pd (r, r);
 
-        auto p = _mm_set1_pd (c6);
-        p = _mm_add_pd (_mm_mul_pd (p, t), _mm_set1_pd (c5));
+        auto p = _mm_set1_pd (c5);
         p = _mm_add_pd (_mm_mul_pd (p, t), _mm_set1_pd (c4));
         p = _mm_add_pd (_mm_mul_pd (p, t), _mm_set1_pd (c3));
         p = _mm_add_pd (_mm_mul_pd (p, t), _mm_set1_pd (c2));
@@ -160,8 +159,7 @@ namespace
         const auto r = _mm256_sub_pd (_mm256_sub_pd (X, _mm256_mul_pd (k, _mm256_set1_pd (piHigh))), _mm256_mul_pd (k, _mm256_set1_pd (piLow)));
         const auto t = _mm256_mul_pd (r, r);
 
-        auto p = _mm256_set1_pd (c6);
-        p = _mm256_add_pd (_mm256_mul_pd (p, t), _mm256_set1_pd (c5));
+        auto p = _mm256_set1_pd (c5);
         p = _mm256_add_pd (_mm256_mul_pd (p, t), _mm256_set1_pd (c4));
         p = _mm256_add_pd (_mm256_mul_pd (p, t), _mm256_set1_pd (c3));
         p = _mm256_add_pd (_mm256_mul_pd (p, t), _mm256_set1_pd (c2));
@@ -252,8 +250,7 @@ namespace
         const auto r = _mm256_fnmadd_pd (k, _mm256_set1_pd (piLow), _mm256_fnmadd_pd (k, _mm256_set1_pd (piHigh), X));
         const auto t = _mm256_mul_pd (r, r);
 
-        auto p = _mm256_set1_pd (c6);
-        p = _mm256_fmadd_pd (p, t, _mm256_set1_pd (c5));
+        auto p = _mm256_set1_pd (c5);
         p = _mm256_fmadd_pd (p, t, _mm256_set1_pd (c4));
         p = _mm256_fmadd_pd (p, t, _mm256_set1_pd (c3));
         p = _mm256_fmadd_pd (p, t, _mm256_set1_pd (c2));

@@ -48,13 +48,13 @@ namespace detail
     inline constexpr double piLow = 0x1.0b4611a626331p-33;      // pi - piHigh
     inline constexpr double roundingShift = 0x1.8p52;           // (y + shift) - shift rounds y to an integer
 
-    // sin r = r + r t (c1 + c2 t + ... + c6 t^5), t = r^2, |r| <= pi/2.
-    inline constexpr double c1 = -0x1.5555555547141p-3;
-    inline constexpr double c2 = 0x1.1111110a55989p-7;
-    inline constexpr double c3 = -0x1.a019fd595361bp-13;
-    inline constexpr double c4 = 0x1.71dcf84c6946bp-19;
-    inline constexpr double c5 = -0x1.ae03f85dc0ce3p-26;
-    inline constexpr double c6 = 0x1.52dbee7217e6dp-33;
+    // sin r = r + r t (c1 + c2 t + ... + c5 t^4), t = r^2, |r| <= pi/2: relative error 3.7e-11,
+    // far inside the 6e-8 of a float's rounding, so one degree more would buy nothing.
+    inline constexpr double c1 = -0x1.555555541146ap-3;
+    inline constexpr double c2 = 0x1.11110ecef8133p-7;
+    inline constexpr double c3 = -0x1.a018851ba5657p-13;
+    inline constexpr double c4 = 0x1.718331ab18e9fp-19;
+    inline constexpr double c5 = -0x1.9bd9202112700p-26;
 
     inline constexpr float eighthPowerFloor = 0x1p-15f;
 }
@@ -73,8 +73,7 @@ inline float sine (float x) noexcept
     const auto r = (X - k * piHigh) - k * piLow;
     const auto t = r * r;
 
-    auto p = c6;
-    p = p * t + c5;
+    auto p = c5;
     p = p * t + c4;
     p = p * t + c3;
     p = p * t + c2;
