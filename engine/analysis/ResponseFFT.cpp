@@ -324,18 +324,21 @@ const bool cpuHasAvx = [] { __builtin_cpu_init(); return __builtin_cpu_supports 
 #endif
 
 //==============================================================================
-const ResponseFFT::Plan& planOfOrder (int order)
+std::shared_ptr<const ResponseFFT::Plan> planOfOrder (int order)
 {
     static juce::CriticalSection lock;
-    static std::array<std::unique_ptr<const ResponseFFT::Plan>, ResponseFFT::maxOrder + 1> plans;
+    static std::array<std::weak_ptr<const ResponseFFT::Plan>, ResponseFFT::maxOrder + 1> plans;
 
     const juce::ScopedLock sl (lock);
-    auto& plan = plans[(size_t) order];
+    auto plan = plans[(size_t) order].lock();
 
     if (plan == nullptr)
-        plan = std::make_unique<const ResponseFFT::Plan> (order);
+    {
+        plan = std::make_shared<const ResponseFFT::Plan> (order);
+        plans[(size_t) order] = plan;
+    }
 
-    return *plan;
+    return plan;
 }
 
 int widthOf (ResponseFFT::Kernel kernel) noexcept
@@ -407,7 +410,7 @@ struct RealSamples
 
 //==============================================================================
 ResponseFFT::ResponseFFT (int order)
-    : plan (&planOfOrder (juce::jlimit (0, maxOrder, order)))
+    : plan (planOfOrder (juce::jlimit (0, maxOrder, order)))
 {
     jassert (order >= 0 && order <= maxOrder);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <complex>
+#include <memory>
 
 /** A forward complex FFT of 2^order points whose every output bit equals that of
     juce::dsp::FFT (order).perform (input, output, false) with JUCE's portable engine.
@@ -17,8 +18,8 @@
     an output. So when an output is not finite (or the outputs' sum overflows) the transform is
     redone by a juce::dsp::FFT shared by all instances of the same order.
 
-    Tables are built once per order and shared read-only by every instance; an instance holds
-    a pointer and its kernel. Construction may allocate (the first of its order); perform never
+    The tables of an order are built by its first instance and shared read-only by all of them
+    until the last is gone. Construction may allocate (the first of its order); perform never
     does. perform may run on several threads at once. */
 class ResponseFFT
 {
@@ -57,5 +58,5 @@ public:
     struct Plan;
 
 private:
-    const Plan* plan;
+    std::shared_ptr<const Plan> plan;
 };
