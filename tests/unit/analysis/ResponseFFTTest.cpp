@@ -117,7 +117,7 @@ const Signal complexSignals[] = {
 
 TEST (ResponseFFT, GivesJuceBitsForEverySignalOrderAndKernel)
 {
-    for (int order = 0; order <= 13; ++order)
+    for (int order = 0; order <= ResponseFFT::maxOrder; ++order)
     {
         const ResponseFFT fft (order);
         const int n = 1 << order;
