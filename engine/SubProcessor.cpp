@@ -140,11 +140,13 @@ void SubProcessor::prepare (const juce::dsp::ProcessSpec& newSpec)
     {
         // Only "main" oversamples, and never by 8 (index 3): the others stay unsized, which
         // saves their buffers (they are only ever reset, which an unsized one ignores).
+        // They take turns in one buffer: one factor runs at a time, and the voicing's round
+        // trip ends before the Hammer's begins.
         if (isMainChain && i < 3)
         {
             for (auto* os : { hammerOversamplers[i].get(), voicingOversamplers[i].get() })
             {
-                os->initProcessing (spec.maximumBlockSize);
+                os->initProcessing (spec.maximumBlockSize, oversampledWork);
                 os->reset();
             }
         }

@@ -152,6 +152,7 @@ public:
     std::unique_ptr<R_317> hammerDrive;
     LatencyDelay dryDelay { 500 }, bypassDelay { 500 };
     std::array<std::unique_ptr<PolyphaseOversampler>, 4> hammerOversamplers, voicingOversamplers;
+    juce::AudioBuffer<double> oversampledWork; // the oversamplers' shared buffer (see prepare)
     std::unique_ptr<DryWetStage> dryWet;
     std::array<std::unique_ptr<juce::dsp::StateVariableTPTFilter<double>>, 2> imitationLowPasses;
 

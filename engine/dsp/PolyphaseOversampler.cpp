@@ -620,8 +620,27 @@ PolyphaseOversampler::PolyphaseOversampler (size_t newNumChannels, size_t factor
 
 void PolyphaseOversampler::initProcessing (size_t maximumNumberOfSamplesBeforeOversampling)
 {
+    ownBuffer.setSize ((int) numChannels, (int) (maximumNumberOfSamplesBeforeOversampling << stages.size()), false, true, false);
+    useBuffer (maximumNumberOfSamplesBeforeOversampling, ownBuffer);
+}
+
+void PolyphaseOversampler::initProcessing (size_t maximumNumberOfSamplesBeforeOversampling, juce::AudioBuffer<double>& sharedBuffer)
+{
+    // Grown, never shrunk: another user of the buffer may need more than this one.
+    const int neededChannels = juce::jmax (sharedBuffer.getNumChannels(), (int) numChannels);
+    const int neededSamples = juce::jmax (sharedBuffer.getNumSamples(), (int) (maximumNumberOfSamplesBeforeOversampling << stages.size()));
+
+    if (neededChannels > sharedBuffer.getNumChannels() || neededSamples > sharedBuffer.getNumSamples())
+        sharedBuffer.setSize (neededChannels, neededSamples, false, true, false);
+
+    ownBuffer.setSize (0, 0);
+    useBuffer (maximumNumberOfSamplesBeforeOversampling, sharedBuffer);
+}
+
+void PolyphaseOversampler::useBuffer (size_t maximumNumberOfSamplesBeforeOversampling, juce::AudioBuffer<double>& newBuffer)
+{
     maximumNumSamples = maximumNumberOfSamplesBeforeOversampling;
-    buffer.setSize ((int) numChannels, (int) (maximumNumSamples << stages.size()), false, true, false);
+    work = &newBuffer;
     isReady = true;
     reset();
 }
@@ -650,7 +669,7 @@ juce::dsp::AudioBlock<double> PolyphaseOversampler::processSamplesUp (const juce
     if (numStages == 0)
     {
         for (int ch = 0; ch < channels; ++ch)
-            buffer.copyFrom (ch, 0, inputBlock.getChannelPointer ((size_t) ch), n);
+            work->copyFrom (ch, 0, inputBlock.getChannelPointer ((size_t) ch), n);
     }
 
     // Stage k writes its 2m samples to the end of the first `total`, its input being the m
@@ -661,7 +680,7 @@ juce::dsp::AudioBlock<double> PolyphaseOversampler::processSamplesUp (const juce
 
         for (int ch = 0; ch < channels; ++ch)
             inputPointers[(size_t) ch] = k == 0 ? inputBlock.getChannelPointer ((size_t) ch)
-                                                : buffer.getReadPointer (ch, total - m);
+                                                : work->getReadPointer (ch, total - m);
 
         if (k + 1 < numStages && upTwoStages (stages[(size_t) k].up, stages[(size_t) k + 1].up, channels, m, total))
         {
@@ -670,14 +689,14 @@ juce::dsp::AudioBlock<double> PolyphaseOversampler::processSamplesUp (const juce
         }
 
         for (int ch = 0; ch < channels; ++ch)
-            outputPointers[(size_t) ch] = buffer.getWritePointer (ch, total - 2 * m);
+            outputPointers[(size_t) ch] = work->getWritePointer (ch, total - 2 * m);
 
         upStage (stages[(size_t) k].up, 0, channels, m);
         snapToZero (stages[(size_t) k].up.states);
         ++k;
     }
 
-    return juce::dsp::AudioBlock<double> (buffer).getSubBlock (0, (size_t) total);
+    return juce::dsp::AudioBlock<double> (*work).getSubsetChannelBlock (0, numChannels).getSubBlock (0, (size_t) total);
 }
 
 void PolyphaseOversampler::processSamplesDown (juce::dsp::AudioBlock<double>& outputBlock) noexcept
@@ -693,14 +712,14 @@ void PolyphaseOversampler::processSamplesDown (juce::dsp::AudioBlock<double>& ou
     if (numStages == 0)
     {
         for (int ch = 0; ch < channels; ++ch)
-            juce::FloatVectorOperations::copy (outputBlock.getChannelPointer ((size_t) ch), buffer.getReadPointer (ch), n);
+            juce::FloatVectorOperations::copy (outputBlock.getChannelPointer ((size_t) ch), work->getReadPointer (ch), n);
     }
 
     // Each stage halves the front of the buffer in place; the first stage writes the block.
     for (int k = numStages - 1; k >= 0;)
     {
         for (int ch = 0; ch < channels; ++ch)
-            inputPointers[(size_t) ch] = buffer.getReadPointer (ch);
+            inputPointers[(size_t) ch] = work->getReadPointer (ch);
 
         if (k >= 1 && downTwoStages (stages[(size_t) k].down, stages[(size_t) k - 1].down, k == 1 ? &outputBlock : nullptr, channels, n << (k - 1)))
         {
@@ -718,7 +737,7 @@ void PolyphaseOversampler::processSamplesDown (juce::dsp::AudioBlock<double>& ou
 void PolyphaseOversampler::pointOutputsAt (juce::dsp::AudioBlock<double>* block, int channels) noexcept
 {
     for (int ch = 0; ch < channels; ++ch)
-        outputPointers[(size_t) ch] = block != nullptr ? block->getChannelPointer ((size_t) ch) : buffer.getWritePointer (ch);
+        outputPointers[(size_t) ch] = block != nullptr ? block->getChannelPointer ((size_t) ch) : work->getWritePointer (ch);
 }
 
 //==============================================================================
@@ -731,7 +750,7 @@ bool PolyphaseOversampler::upTwoStages (AllpassCascade& first, AllpassCascade& s
         return false;
 
     for (int ch = 0; ch < channels; ++ch)
-        outputPointers[(size_t) ch] = buffer.getWritePointer (ch, total - 4 * m);
+        outputPointers[(size_t) ch] = work->getWritePointer (ch, total - 4 * m);
 
     int ch = 0;
 
@@ -746,10 +765,10 @@ bool PolyphaseOversampler::upTwoStages (AllpassCascade& first, AllpassCascade& s
     if (ch < channels)
     {
         // The channel left over goes stage by stage, the middle rate where a lone stage puts it.
-        outputPointers[(size_t) ch] = buffer.getWritePointer (ch, total - 2 * m);
+        outputPointers[(size_t) ch] = work->getWritePointer (ch, total - 2 * m);
         upStage (first, ch, 1, m);
-        inputPointers[(size_t) ch] = buffer.getReadPointer (ch, total - 2 * m);
-        outputPointers[(size_t) ch] = buffer.getWritePointer (ch, total - 4 * m);
+        inputPointers[(size_t) ch] = work->getReadPointer (ch, total - 2 * m);
+        outputPointers[(size_t) ch] = work->getWritePointer (ch, total - 4 * m);
         upStage (second, ch, 1, 2 * m);
     }
 
@@ -785,7 +804,7 @@ bool PolyphaseOversampler::downTwoStages (AllpassCascade& outer, AllpassCascade&
     if (ch < channels)
     {
         auto* const destination = outputPointers[(size_t) ch];
-        outputPointers[(size_t) ch] = buffer.getWritePointer (ch);
+        outputPointers[(size_t) ch] = work->getWritePointer (ch);
         downStage (outer, ch, 1, 2 * m);
         outputPointers[(size_t) ch] = destination;
         downStage (inner, ch, 1, m);

@@ -42,13 +42,19 @@ public:
     /** Sizes the buffer for blocks of up to maximumNumberOfSamplesBeforeOversampling and resets. */
     void initProcessing (size_t maximumNumberOfSamplesBeforeOversampling);
 
+    /** As initProcessing, but works in a buffer the caller owns (grown here when too small).
+        Oversamplers may share one as long as no two of them are between processSamplesUp and
+        processSamplesDown at the same time: nothing in it is kept from one round trip to the next.
+    */
+    void initProcessing (size_t maximumNumberOfSamplesBeforeOversampling, juce::AudioBuffer<double>& sharedBuffer);
+
     /** Clears the filter states. */
     void reset() noexcept;
 
-    /** Upsamples the block into this object's buffer and returns it (empty before initProcessing). */
+    /** Upsamples the block into the buffer and returns it (empty before initProcessing). */
     juce::dsp::AudioBlock<double> processSamplesUp (const juce::dsp::AudioBlock<const double>& inputBlock) noexcept;
 
-    /** Downsamples this object's buffer into the block, which must be as long as the last upsampled one. */
+    /** Downsamples the buffer into the block, which must be as long as the last upsampled one. */
     void processSamplesDown (juce::dsp::AudioBlock<double>& outputBlock) noexcept;
 
     /** The latency at the base rate, not rounded. */
@@ -82,7 +88,8 @@ public:
 private:
     std::vector<Stage> stages;
     double latency = 0.0;
-    juce::AudioBuffer<double> buffer;
+    juce::AudioBuffer<double> ownBuffer;
+    juce::AudioBuffer<double>* work = &ownBuffer; // ownBuffer or a shared one
     std::vector<const double*> inputPointers;  // per channel, sized at construction
     std::vector<double*> outputPointers;
     size_t maximumNumSamples = 0;
@@ -95,6 +102,7 @@ private:
     bool upTwoStages (AllpassCascade& first, AllpassCascade& second, int channels, int m, int total) noexcept;
     bool downTwoStages (AllpassCascade& outer, AllpassCascade& inner, juce::dsp::AudioBlock<double>* target, int channels, int m) noexcept;
     void pointOutputsAt (juce::dsp::AudioBlock<double>* block, int channels) noexcept;
+    void useBuffer (size_t maximumNumberOfSamplesBeforeOversampling, juce::AudioBuffer<double>&);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolyphaseOversampler)
 };

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -155,6 +156,67 @@ TEST (PolyphaseOversampler, GivesJuceOversamplingBitsForEveryFactorChannelCountA
                             << "down: block " << blockIndex << ", channel " << ch << ", sample " << i << ": "
                             << ownOut.getSample (ch, i) << " vs " << referenceOut.getSample (ch, i);
             }
+        }
+    }
+}
+
+// Oversamplers that take turns in one buffer, as the chain's do, give the bits each gives with
+// a buffer of its own; the buffer grows for the largest of them whatever the order.
+TEST (PolyphaseOversampler, OversamplersTakingTurnsInOneBufferGiveTheirOwnBits)
+{
+    constexpr int channels = 2, maximumBlock = 96;
+    juce::AudioBuffer<double> shared;
+    std::vector<std::unique_ptr<PolyphaseOversampler>> sharing, alone;
+
+    for (const size_t exponent : { 1u, 2u, 0u, 2u })
+    {
+        sharing.push_back (std::make_unique<PolyphaseOversampler> ((size_t) channels, exponent));
+        alone.push_back (std::make_unique<PolyphaseOversampler> ((size_t) channels, exponent));
+        sharing.back()->initProcessing (maximumBlock, shared);
+        alone.back()->initProcessing (maximumBlock);
+    }
+
+    EXPECT_GE (shared.getNumSamples(), 4 * maximumBlock);
+    EXPECT_GE (shared.getNumChannels(), channels);
+
+    juce::Random random (5);
+    juce::AudioBuffer<double> input (channels, maximumBlock), sharingOut (channels, maximumBlock), aloneOut (channels, maximumBlock);
+    int64_t t = 0;
+
+    for (int blockIndex = 0; blockIndex < 20; ++blockIndex)
+    {
+        const int n = 1 + (blockIndex * 37) % maximumBlock;
+
+        for (size_t o = 0; o < sharing.size(); ++o)
+        {
+            for (int i = 0; i < n; ++i, ++t)
+                for (int ch = 0; ch < channels; ++ch)
+                    input.setSample (ch, i, testSignal (random, t, ch));
+
+            const auto in = juce::dsp::AudioBlock<const double> (input).getSubBlock (0, (size_t) n);
+            auto sharingUp = sharing[o]->processSamplesUp (in);
+            auto aloneUp = alone[o]->processSamplesUp (in);
+            ASSERT_EQ (sharingUp.getNumChannels(), (size_t) channels);
+            ASSERT_EQ (sharingUp.getNumSamples(), aloneUp.getNumSamples());
+
+            for (int ch = 0; ch < channels; ++ch)
+            {
+                for (size_t i = 0; i < aloneUp.getNumSamples(); ++i)
+                {
+                    ASSERT_TRUE (sameBits (sharingUp.getSample (ch, (int) i), aloneUp.getSample (ch, (int) i))) << "oversampler " << o << ", block " << blockIndex;
+                    sharingUp.setSample (ch, (int) i, atHighRate (sharingUp.getSample (ch, (int) i)));
+                    aloneUp.setSample (ch, (int) i, atHighRate (aloneUp.getSample (ch, (int) i)));
+                }
+            }
+
+            auto sharingBlock = juce::dsp::AudioBlock<double> (sharingOut).getSubBlock (0, (size_t) n);
+            auto aloneBlock = juce::dsp::AudioBlock<double> (aloneOut).getSubBlock (0, (size_t) n);
+            sharing[o]->processSamplesDown (sharingBlock);
+            alone[o]->processSamplesDown (aloneBlock);
+
+            for (int ch = 0; ch < channels; ++ch)
+                for (int i = 0; i < n; ++i)
+                    ASSERT_TRUE (sameBits (sharingOut.getSample (ch, i), aloneOut.getSample (ch, i))) << "oversampler " << o << ", block " << blockIndex;
         }
     }
 }
