@@ -13,8 +13,9 @@
     same coefficients, and every lane does the same operations in the same order; the speed
     comes from running both paths of two channels side by side (four lanes with AVX, two with
     SSE2), so the recursions overlap instead of waiting on each other, with the states kept in
-    registers through a block. The stages share one buffer per channel: each 2x stage writes
-    ahead of what it still has to read.
+    registers through a block; with AVX the first two stages also run in one pass, so that
+    their recursions overlap too. The stages share one buffer per channel: an upsampling
+    stage's writes stay behind what it still has to read, a downsampling one halves it in place.
 
     Channels are processed in pairs and a single one left over. A block is processed for its
     own channels only (JUCE's inner stages also run the channels a block leaves out, over what
