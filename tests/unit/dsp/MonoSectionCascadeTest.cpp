@@ -4,6 +4,7 @@
 #include "engine/dsp/MonoSectionCascade.h"
 #include "tests/unit/dsp/DspTestSupport.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -44,6 +45,20 @@ namespace
     bool sameBits (const std::vector<double>& a, const std::vector<double>& b)
     {
         return a.size() == b.size() && std::memcmp (a.data(), b.data(), a.size() * sizeof (double)) == 0;
+    }
+
+    // Bit for bit, except that any NaN matches any NaN: which of two NaN operands an operation
+    // hands on depends on the operand order the compiler picked, and differs between compilers.
+    bool sameBitsOrBothNaN (const std::vector<double>& a, const std::vector<double>& b)
+    {
+        if (a.size() != b.size())
+            return false;
+
+        for (size_t i = 0; i < a.size(); ++i)
+            if (! (std::isnan (a[i]) && std::isnan (b[i])) && std::memcmp (&a[i], &b[i], sizeof (double)) != 0)
+                return false;
+
+        return true;
     }
 }
 
@@ -107,6 +122,7 @@ TEST (MonoSectionCascade, GivesTheBitsOfTheSectionsRunOneAfterAnother)
 TEST (MonoSectionCascade, PassesOddValuesAsTheSectionsWould)
 {
     // Tiny, subnormal, infinite and NaN input: the vector lanes must round and propagate alike.
+    // The sections' states go NaN too, so later samples meet two NaN operands.
     const double tiny = std::numeric_limits<double>::denorm_min();
     const std::vector<double> input { 1.0e-300, tiny, -tiny, 0.0, -0.0, 1.0e300, 3.0, std::numeric_limits<double>::infinity(),
                                       0.5, std::numeric_limits<double>::quiet_NaN(), 0.25, -1.0 };
@@ -128,7 +144,7 @@ TEST (MonoSectionCascade, PassesOddValuesAsTheSectionsWould)
         runOneAfterAnother (reference, expected);
         cascade.process (actual.data(), actual.size());
 
-        EXPECT_TRUE (sameBits (expected, actual)) << "vectorised " << vectorised;
+        EXPECT_TRUE (sameBitsOrBothNaN (expected, actual)) << "vectorised " << vectorised;
     }
 }
 
