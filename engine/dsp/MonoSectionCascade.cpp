@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -26,85 +27,128 @@ namespace
         std::array<double, MonoSectionCascade::maxSections> start {};
     };
 
+    /** The sections' state in registers; coefficients and lane data are read from the wavefront
+        (in the first-level cache) so that the registers hold the recursions. */
     template <size_t V>
-    __attribute__ ((target ("avx2"))) void runWavefront (Wavefront& w, int firstLane, double* data, std::size_t numSamples) noexcept
+    struct WavefrontState
     {
-        __m256d b0[V], b1[V], b2[V], a1[V], a2[V], matched[V], start[V], z1[V], z2[V], y[V];
+        __m256d z1[V], z2[V], y[V];
+    };
+
+    // Lanes whose sections are all of one form skip the other form's sum and the blend.
+    enum class Forms { juceOnly, matchedOnly, mixed };
+
+    template <size_t V, bool masked>
+    __attribute__ ((target ("avx2"), always_inline)) inline void wavefrontStep (const Wavefront& w, const Forms (&forms)[V], WavefrontState<V>& st,
+                                                                                __m256d inputLane, double input, size_t t, size_t numSamples) noexcept
+    {
+        const auto in = _mm256_set1_pd (input);
+        __m256d x[V], rotated[V];
+
+        // Each lane takes the previous step's output of the lane below it.
+        for (size_t v = 0; v < V; ++v)
+            rotated[v] = _mm256_permute4x64_pd (st.y[v], 0x93); // lanes 3 0 1 2
+
+        x[0] = _mm256_blendv_pd (rotated[0], in, inputLane);
+
+        for (size_t v = 1; v < V; ++v)
+            x[v] = _mm256_blend_pd (rotated[v], rotated[v - 1], 0x1);
 
         for (size_t v = 0; v < V; ++v)
         {
-            b0[v] = _mm256_load_pd (&w.b0[v * 4]);
-            b1[v] = _mm256_load_pd (&w.b1[v * 4]);
-            b2[v] = _mm256_load_pd (&w.b2[v * 4]);
-            a1[v] = _mm256_load_pd (&w.a1[v * 4]);
-            a2[v] = _mm256_load_pd (&w.a2[v * 4]);
-            matched[v] = _mm256_load_pd (&w.matched[v * 4]);
-            start[v] = _mm256_load_pd (&w.start[v * 4]);
-            z1[v] = _mm256_load_pd (&w.z1[v * 4]);
-            z2[v] = _mm256_load_pd (&w.z2[v * 4]);
-            y[v] = _mm256_setzero_pd();
+            const auto out = _mm256_add_pd (_mm256_mul_pd (x[v], _mm256_load_pd (&w.b0[v * 4])), st.z1[v]);
+            const auto xb1 = _mm256_mul_pd (x[v], _mm256_load_pd (&w.b1[v * 4]));
+            const auto ya1 = _mm256_mul_pd (out, _mm256_load_pd (&w.a1[v * 4]));
+            __m256d newZ1;
+
+            if (forms[v] == Forms::juceOnly)
+                newZ1 = _mm256_add_pd (_mm256_sub_pd (xb1, ya1), st.z2[v]);
+            else if (forms[v] == Forms::matchedOnly)
+                newZ1 = _mm256_sub_pd (_mm256_add_pd (xb1, st.z2[v]), ya1);
+            else
+                newZ1 = _mm256_blendv_pd (_mm256_add_pd (_mm256_sub_pd (xb1, ya1), st.z2[v]),
+                                          _mm256_sub_pd (_mm256_add_pd (xb1, st.z2[v]), ya1),
+                                          _mm256_load_pd (&w.matched[v * 4]));
+
+            const auto newZ2 = _mm256_sub_pd (_mm256_mul_pd (x[v], _mm256_load_pd (&w.b2[v * 4])),
+                                              _mm256_mul_pd (out, _mm256_load_pd (&w.a2[v * 4])));
+
+            if constexpr (masked)
+            {
+                // A lane is active while start <= t < start + numSamples.
+                const auto start = _mm256_load_pd (&w.start[v * 4]);
+                const auto active = _mm256_and_pd (_mm256_cmp_pd (start, _mm256_set1_pd ((double) t), _CMP_LE_OQ),
+                                                   _mm256_cmp_pd (start, _mm256_set1_pd ((double) t - (double) numSamples), _CMP_GT_OQ));
+                st.z1[v] = _mm256_blendv_pd (st.z1[v], newZ1, active);
+                st.z2[v] = _mm256_blendv_pd (st.z2[v], newZ2, active);
+            }
+            else
+            {
+                st.z1[v] = newZ1;
+                st.z2[v] = newZ2;
+            }
+
+            st.y[v] = out;
+        }
+    }
+
+    __attribute__ ((target ("avx2"), always_inline)) inline void storeTopLane (double* destination, __m256d v) noexcept
+    {
+        _mm_storeh_pd (destination, _mm256_extractf128_pd (v, 1));
+    }
+
+    template <size_t V>
+    __attribute__ ((target ("avx2"))) void runWavefront (Wavefront& w, int firstLane, double* data, std::size_t numSamples) noexcept
+    {
+        WavefrontState<V> st;
+        Forms forms[V];
+
+        for (size_t v = 0; v < V; ++v)
+        {
+            st.z1[v] = _mm256_load_pd (&w.z1[v * 4]);
+            st.z2[v] = _mm256_load_pd (&w.z2[v * 4]);
+            st.y[v] = _mm256_setzero_pd();
+
+            const auto matchedLanes = _mm256_movemask_pd (_mm256_load_pd (&w.matched[v * 4]));
+            forms[v] = matchedLanes == 0 ? Forms::juceOnly : (matchedLanes == 0xf ? Forms::matchedOnly : Forms::mixed);
         }
 
         // The input enters at the first section's lane (in vector 0).
         const __m256d inputLane = _mm256_castsi256_pd (_mm256_cmpeq_epi64 (_mm256_set_epi64x (3, 2, 1, 0), _mm256_set1_epi64x (firstLane)));
 
-        const auto lastStep = numSamples + (V * 4 - (size_t) firstLane) - 1;  // exclusive
-        const auto depth = (V * 4 - (size_t) firstLane) - 1;                    // steps before the first output
+        const auto depth = (V * 4 - (size_t) firstLane) - 1;   // steps before the first output
+        const auto lastStep = numSamples + depth;               // exclusive
 
-        for (size_t t = 0; t < lastStep; ++t)
+        // While the wavefront fills, while every lane works, and while it drains.
+        const auto fullFrom = std::min (depth, numSamples), fullTo = numSamples;
+        size_t t = 0;
+
+        for (; t < fullFrom; ++t)
         {
-            const auto in = _mm256_set1_pd (t < numSamples ? data[t] : 0.0);
-
-            // Each lane takes the previous step's output of the lane below it.
-            __m256d x[V];
-            __m256d rotated[V];
-
-            for (size_t v = 0; v < V; ++v)
-                rotated[v] = _mm256_permute4x64_pd (y[v], 0x93); // lanes 3 0 1 2
-
-            x[0] = _mm256_blendv_pd (rotated[0], in, inputLane);
-
-            for (size_t v = 1; v < V; ++v)
-                x[v] = _mm256_blend_pd (rotated[v], rotated[v - 1], 0x1);
-
-            const bool allActive = t >= depth && t < numSamples;
-            const auto tt = _mm256_set1_pd ((double) t);
-            const auto tEnd = _mm256_set1_pd ((double) t - (double) numSamples);
-
-            for (size_t v = 0; v < V; ++v)
-            {
-                const auto out = _mm256_add_pd (_mm256_mul_pd (x[v], b0[v]), z1[v]);
-                const auto xb1 = _mm256_mul_pd (x[v], b1[v]);
-                const auto ya1 = _mm256_mul_pd (out, a1[v]);
-                const auto asMatched = _mm256_sub_pd (_mm256_add_pd (xb1, z2[v]), ya1);
-                const auto asBiquad = _mm256_add_pd (_mm256_sub_pd (xb1, ya1), z2[v]);
-                const auto newZ1 = _mm256_blendv_pd (asBiquad, asMatched, matched[v]);
-                const auto newZ2 = _mm256_sub_pd (_mm256_mul_pd (x[v], b2[v]), _mm256_mul_pd (out, a2[v]));
-
-                if (allActive)
-                {
-                    z1[v] = newZ1;
-                    z2[v] = newZ2;
-                }
-                else
-                {
-                    // Lane active while start <= t < start + numSamples.
-                    const auto active = _mm256_and_pd (_mm256_cmp_pd (start[v], tt, _CMP_LE_OQ), _mm256_cmp_pd (start[v], tEnd, _CMP_GT_OQ));
-                    z1[v] = _mm256_blendv_pd (z1[v], newZ1, active);
-                    z2[v] = _mm256_blendv_pd (z2[v], newZ2, active);
-                }
-
-                y[v] = out;
-            }
+            wavefrontStep<V, true> (w, forms, st, inputLane, data[t], t, numSamples);
 
             if (t >= depth)
-                _mm_storeh_pd (data + (t - depth), _mm256_extractf128_pd (y[V - 1], 1));
+                storeTopLane (data + (t - depth), st.y[V - 1]);
+        }
+
+        for (; t < fullTo; ++t)
+        {
+            wavefrontStep<V, false> (w, forms, st, inputLane, data[t], t, numSamples);
+            storeTopLane (data + (t - depth), st.y[V - 1]);
+        }
+
+        for (; t < lastStep; ++t)
+        {
+            wavefrontStep<V, true> (w, forms, st, inputLane, t < numSamples ? data[t] : 0.0, t, numSamples);
+
+            if (t >= depth)
+                storeTopLane (data + (t - depth), st.y[V - 1]);
         }
 
         for (size_t v = 0; v < V; ++v)
         {
-            _mm256_store_pd (&w.z1[v * 4], z1[v]);
-            _mm256_store_pd (&w.z2[v * 4], z2[v]);
+            _mm256_store_pd (&w.z1[v * 4], st.z1[v]);
+            _mm256_store_pd (&w.z2[v * 4], st.z2[v]);
         }
     }
 }
