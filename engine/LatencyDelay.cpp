@@ -98,3 +98,34 @@ void LatencyDelay::process (juce::AudioBuffer<double>& block) noexcept
         readPosition[(size_t) ch] = read;
     }
 }
+
+void LatencyDelay::push (const juce::AudioBuffer<double>& block) noexcept
+{
+    const int channels = juce::jmin (block.getNumChannels(), numChannels);
+    const int n = block.getNumSamples();
+
+    for (int ch = 0; ch < channels; ++ch)
+    {
+        const auto* samples = block.getReadPointer (ch);
+        auto* line = buffer.getWritePointer (ch);
+        int write = writePosition[(size_t) ch];
+
+        for (int i = 0; i < n;)
+        {
+            const int length = juce::jmin (n - i, write + 1);
+
+            for (int k = 0; k < length; ++k)
+                line[write - k] = samples[i + k];
+
+            write -= length;
+
+            if (write < 0)
+                write += size;
+
+            i += length;
+        }
+
+        writePosition[(size_t) ch] = write;
+        readPosition[(size_t) ch] = ((readPosition[(size_t) ch] - n) % size + size) % size;
+    }
+}

@@ -26,6 +26,10 @@ public:
     /** Delays channels 0 and 1 of the buffer in place; further channels are left unchanged. */
     void process (juce::AudioBuffer<double>& buffer) noexcept;
 
+    /** As process, for a caller that does not want the delayed samples: the line and its
+        positions end as process leaves them, and the buffer is not changed. */
+    void push (const juce::AudioBuffer<double>& buffer) noexcept;
+
     void pushSample (int channel, double x) noexcept;
     double popSample (int channel) noexcept;
 

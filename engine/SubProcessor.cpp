@@ -535,21 +535,18 @@ void SubProcessor::process (juce::AudioBuffer<double>& buffer)
     driveUpRamp->setTarget (V > -100.0 ? std::pow (10.0, V / 20.0) : 0.0);
     driveDownRamp->setTarget (-V > -100.0 ? std::pow (10.0, -V / 20.0) : 0.0);
 
+    // The bypass line takes every block, so that it always holds the recent input; only a
+    // bypassed block wants its delayed samples back.
     const int channels = juce::jmin (buffer.getNumChannels(), bypassCopy.getNumChannels());
-    juce::AudioBuffer<double> delayed (bypassCopy.getArrayOfWritePointers(), channels, 0, total);
-
-    for (int ch = 0; ch < channels; ++ch)
-        delayed.copyFrom (ch, 0, buffer, ch, 0, total);
-
-    bypassDelay.process (delayed);
+    juce::AudioBuffer<double> bypassPath (buffer.getArrayOfWritePointers(), channels, 0, total);
 
     if (isSwitchOn (bypass.load()))
     {
-        for (int ch = 0; ch < channels; ++ch)
-            buffer.copyFrom (ch, 0, delayed, ch, 0, total);
+        bypassDelay.process (bypassPath);
         return;
     }
 
+    bypassDelay.push (bypassPath);
     processChain (buffer);
 }
 

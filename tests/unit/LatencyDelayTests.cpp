@@ -14,6 +14,7 @@ TEST (LatencyDelay, BlocksMatchPushThenPop)
         int blockLength;
         std::vector<double> delays; // one per block, cycled
         int extraPushes = 0;         // pushes without pops first, so the positions are out of step
+        int pushedBlocks = 0;        // every so many blocks go through push, whose samples stay as they are
     };
 
     const Case cases[] {
@@ -26,6 +27,8 @@ TEST (LatencyDelay, BlocksMatchPushThenPop)
         { "blocks longer than the line", 250, { 0.0, 40.0, 99.0, 1.0 } },
         { "positions out of step",     37, { 0.0, 3.0, 99.0 }, 7 },
         { "long blocks out of step",  230, { 60.0, 0.0, 99.0 }, 95 },
+        { "pushed blocks between",     29, { 0.0, 7.0, 99.0 }, 0, 2 },
+        { "long pushed blocks",       170, { 12.0, 99.0 }, 31, 3 },
     };
 
     const juce::dsp::ProcessSpec spec { 100.0, 64, 2 }; // a line of 100 slots, so it wraps often
@@ -59,17 +62,24 @@ TEST (LatencyDelay, BlocksMatchPushThenPop)
             blocked.setDelay (d);
             reference.setDelay (d);
 
+            const bool pushed = c.pushedBlocks > 0 && block % (size_t) c.pushedBlocks == 1;
+
             for (int ch = 0; ch < 2; ++ch)
             {
                 for (int i = start; i < start + n; ++i)
                 {
                     reference.pushSample (ch, signal.getSample (ch, i));
-                    expected[ch].push_back (reference.popSample (ch));
+                    const auto popped = reference.popSample (ch);
+                    expected[ch].push_back (pushed ? signal.getSample (ch, i) : popped);
                 }
             }
 
             juce::AudioBuffer<double> piece (signal.getArrayOfWritePointers(), 2, start, n);
-            blocked.process (piece);
+
+            if (pushed)
+                blocked.push (piece);
+            else
+                blocked.process (piece);
         }
 
         for (int ch = 0; ch < 2; ++ch)
