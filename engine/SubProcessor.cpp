@@ -170,7 +170,6 @@ void SubProcessor::prepare (const juce::dsp::ProcessSpec& newSpec)
     // "iir" is handed whole 2048-sample measurements whatever the host's block size.
     const int workLength = isMainChain ? (int) spec.maximumBlockSize : juce::jmax (2048, (int) spec.maximumBlockSize);
     dryCopy.setSize ((int) spec.numChannels, workLength, false, true, false);
-    bypassCopy.setSize ((int) spec.numChannels, workLength, false, true, false);
 
     pending.store (pendingEverything);
 }
@@ -514,11 +513,11 @@ void SubProcessor::refreshComponentTolerances()
 void SubProcessor::process (juce::AudioBuffer<double>& buffer)
 {
     const int total = buffer.getNumSamples();
-    const int capacity = bypassCopy.getNumSamples();
+    const int capacity = dryCopy.getNumSamples();
 
     if (total > capacity && capacity > 0)
     {
-        // Longer than anything prepared for: run it in pieces rather than overrun the copies.
+        // Longer than anything prepared for: run it in pieces rather than overrun the dry copy.
         for (int start = 0; start < total; start += capacity)
         {
             juce::AudioBuffer<double> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(),
@@ -537,7 +536,7 @@ void SubProcessor::process (juce::AudioBuffer<double>& buffer)
 
     // The bypass line takes every block, so that it always holds the recent input; only a
     // bypassed block wants its delayed samples back.
-    const int channels = juce::jmin (buffer.getNumChannels(), bypassCopy.getNumChannels());
+    const int channels = juce::jmin (buffer.getNumChannels(), dryCopy.getNumChannels());
     juce::AudioBuffer<double> bypassPath (buffer.getArrayOfWritePointers(), channels, 0, total);
 
     if (isSwitchOn (bypass.load()))
@@ -597,38 +596,21 @@ void SubProcessor::processBands (juce::Span<EqBandSection* const> active, juce::
 
     // One channel (the response measurement): every band's sections go through one loop, where
     // their recursions overlap instead of each waiting out its own over the whole block.
-    auto* data = work.getWritePointer (0);
-    const auto n = (size_t) work.getNumSamples();
-    size_t firstPending = 0;
+    static_assert (ParameterIds::numBands * 4 <= (int) MonoSectionCascade::maxSections, "a band has up to four sections");
 
-    const auto runPending = [&] (size_t end)
+    bandCascade.clear();
+
+    for (auto* band : active)
     {
-        if (bandCascade.size() > 0)
-            bandCascade.process (data, n);
-
-        bandCascade.clear();
-
-        for (auto i = firstPending; i < end; ++i)
-            active[i]->finishMonoBlock();
-
-        firstPending = end;
-    };
-
-    for (size_t i = 0; i < active.size(); ++i)
-    {
-        if (active[i]->beginMonoBlock (bandCascade))
-            continue;
-
-        runPending (i);
-
-        if (! active[i]->beginMonoBlock (bandCascade))
-        {
-            active[i]->process (work);
-            firstPending = i + 1;
-        }
+        [[maybe_unused]] const bool added = band->beginMonoBlock (bandCascade);
+        jassert (added);
     }
 
-    runPending (active.size());
+    if (bandCascade.size() > 0)
+        bandCascade.process (work.getWritePointer (0), (size_t) work.getNumSamples());
+
+    for (auto* band : active)
+        band->finishMonoBlock();
 }
 
 void SubProcessor::processChain (juce::AudioBuffer<double>& work)

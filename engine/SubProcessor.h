@@ -215,7 +215,7 @@ private:
     bool hammerWasOn = false;
 
     // Working copies, sized in prepare.
-    juce::AudioBuffer<double> dryCopy, bypassCopy;
+    juce::AudioBuffer<double> dryCopy;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SubProcessor)
 };

@@ -177,7 +177,6 @@ bool MonoSectionCascade::add (Form form, const std::array<double, 5>& coefficien
     lanes.z1[j] = state[0];
     lanes.z2[j] = state[1];
     matchedForm[j] = form == Form::matchedPeak;
-    lanes.matched[j] = matchedForm[j] ? allBitsSet() : 0.0;
     owners[j] = &state;
     ++numSections;
     return true;
@@ -206,7 +205,7 @@ void MonoSectionCascade::process (double* data, std::size_t numSamples) noexcept
             w.a2[lane] = lanes.a2[j];
             w.z1[lane] = lanes.z1[j];
             w.z2[lane] = lanes.z2[j];
-            w.matched[lane] = lanes.matched[j];
+            w.matched[lane] = matchedForm[j] ? allBitsSet() : 0.0;
             w.start[lane] = (double) j;
         }
 

@@ -49,7 +49,7 @@ private:
     // Structure of arrays: the vector kernel loads four sections' values at a time.
     struct Lanes
     {
-        alignas (32) std::array<double, maxSections> b0 {}, b1 {}, b2 {}, a1 {}, a2 {}, z1 {}, z2 {}, matched {};
+        alignas (32) std::array<double, maxSections> b0 {}, b1 {}, b2 {}, a1 {}, a2 {}, z1 {}, z2 {};
     };
 
     Lanes lanes;
