@@ -1,8 +1,10 @@
 #include "SineKernels.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <limits>
+#include <memory>
 
 #if defined (__SSE2__) && (defined (__x86_64__) || defined (__i386__))
  #include <immintrin.h>
@@ -349,6 +351,98 @@ namespace
 
     const bool cpuHasAvx2 = [] { __builtin_cpu_init(); return __builtin_cpu_supports ("avx2") != 0; }();
     const bool cpuHasFma = [] { __builtin_cpu_init(); return __builtin_cpu_supports ("fma") != 0; }();
+
+    //==============================================================================
+    /** The nested core of the smallest arguments, from a table of a kernel's own results.
+
+        Below 2^-16 a kernel's first sine is the argument itself (u^3 / 6 lies far under half a
+        unit of u), and b^8 is skipped, so the rest of the core depends only on the float
+        u - 0.1f: one of a few thousand floats next to -0.1f, 2^-27 apart. A response measurement
+        feeds the saturation little else (a small impulse and its tail), and three sines become
+        one lookup. The table is the kernel's own output for one argument per entry, so a
+        looked-up quad has the bits the kernel would give it. */
+    class SmallArgumentTable
+    {
+    public:
+        using Cores = void (*) (const float*, float*, int) noexcept;
+
+        /** The table of the given kernel's cores (and of any kernel that gives the same bits). */
+        explicit SmallArgumentTable (Cores kernelCores) noexcept
+        {
+            // Each entry's own float, less 0.1f, is exact next to 0.1f: its argument is that sum.
+            std::array<float, size> u;
+
+            for (std::uint32_t j = 0; j < size; ++j)
+                u[j] = std::bit_cast<float> (firstBits + j) + 0.1f;
+
+            kernelCores (u.data(), values.data(), (int) size);
+        }
+
+        /** The kernel's cores of u[0 .. n): runs of small quads looked up, the rest by the kernel. */
+        void process (const float* u, float* out, int n, Cores kernelCores) const noexcept
+        {
+            const int whole = n & ~3;
+
+            for (int i = 0; i < whole;)
+            {
+                if (lookUpQuad (u + i, out + i))
+                {
+                    i += 4;
+                    continue;
+                }
+
+                int end = i + 4;
+
+                while (end < whole && ! isSmallQuad (_mm_loadu_ps (u + end)))
+                    end += 4;
+
+                kernelCores (u + i, out + i, end - i);
+                i = end;
+            }
+
+            // The kernel's own tail steps.
+            if (whole < n)
+                kernelCores (u + whole, out + whole, n - whole);
+        }
+
+    private:
+        static constexpr std::uint32_t size = 4096;           // 2^-16 either side of 0.1f, in its ulps
+        static constexpr std::uint32_t firstBits = 0xbdcccccdu - size / 2; // -0.1f less 2048 ulps in magnitude
+        static constexpr float limit = 0x1p-16f;
+
+        static bool isSmallQuad (__m128 x) noexcept
+        {
+            return _mm_movemask_ps (_mm_cmplt_ps (absQuad (x), _mm_set1_ps (limit))) == 0xf;
+        }
+
+        bool lookUpQuad (const float* u, float* out) const noexcept
+        {
+            const auto x = _mm_loadu_ps (u);
+
+            if (! isSmallQuad (x))
+                return false;
+
+            alignas (16) std::uint32_t index[4];
+            const auto y = _mm_sub_ps (x, _mm_set1_ps (0.1f));
+            _mm_store_si128 (reinterpret_cast<__m128i*> (index), _mm_sub_epi32 (_mm_castps_si128 (y), _mm_set1_epi32 ((int) firstBits)));
+
+            // Rounding can put the sum one step past the last entry (size is a power of two).
+            if ((index[0] | index[1] | index[2] | index[3]) >= size)
+                return false;
+
+            for (int lane = 0; lane < 4; ++lane)
+                out[lane] = values[index[lane]];
+
+            return true;
+        }
+
+        std::array<float, size> values;
+    };
+
+    // Shared by every instance; the FMA one only where the CPU can build it.
+    const SmallArgumentTable plainTable { coresSse2 };
+    const std::unique_ptr<const SmallArgumentTable> fmaTable = cpuHasAvx2 && cpuHasFma
+        ? std::make_unique<const SmallArgumentTable> (coresAvx2Fma) : nullptr;
 #else
     const bool cpuHasAvx2 = false;
     const bool cpuHasFma = false;
@@ -418,9 +512,9 @@ void nestedSineCores (Kernel kernel, const float* u, float* out, int n) noexcept
     {
         case Kernel::libm:   coresWith (u, out, n, libmCore); break;
        #if R958_SINE_X86
-        case Kernel::sse2:   coresSse2 (u, out, n); break;
-        case Kernel::avx2:   coresAvx2 (u, out, n); break;
-        case Kernel::avx2Fma: coresAvx2Fma (u, out, n); break;
+        case Kernel::sse2:   plainTable.process (u, out, n, coresSse2); break;
+        case Kernel::avx2:   plainTable.process (u, out, n, coresAvx2); break;
+        case Kernel::avx2Fma: fmaTable->process (u, out, n, coresAvx2Fma); break;
        #endif
         case Kernel::scalar:
         default:             coresWith (u, out, n, scalarCore); break;

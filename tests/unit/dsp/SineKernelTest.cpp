@@ -250,6 +250,58 @@ TEST (SineKernel, VectorKernelsGiveTheScalarBitsInEveryLaneAndTail)
             ASSERT_EQ (std::bit_cast<std::uint32_t> (out[i]), std::bit_cast<std::uint32_t> (std::sin (u[i]))) << u[i];
 }
 
+// The smallest arguments (a response measurement's tail) are looked up, not computed: they must
+// give each kernel's bits as its sines one at a time do. The cases are every float the lookup can
+// meet that lands on a rounding boundary of u - 0.1f (multiples of 2^-28), its neighbours, the
+// edges of the looked-up range, and floats spread evenly over the rest of it by their bits.
+TEST (SineKernel, TheSmallestArgumentsGiveTheKernelsOwnBits)
+{
+    std::vector<float> u;
+
+    for (int k = -(1 << 13); k <= (1 << 13); ++k)
+    {
+        const auto x = (float) std::ldexp ((double) k, -28);
+        u.insert (u.end(), { x, std::nextafter (x, -1.0f), std::nextafter (x, 1.0f) });
+    }
+
+    for (const float edge : { 0x1p-16f, 0x1p-15f, 0x1p-12f })
+        for (const float x : { edge, std::nextafter (edge, 0.0f), std::nextafter (edge, 1.0f) })
+            u.insert (u.end(), { x, -x });
+
+    for (std::uint32_t bits = 0; bits < std::bit_cast<std::uint32_t> (0x1p-16f); bits += 997)
+        u.insert (u.end(), { std::bit_cast<float> (bits), -std::bit_cast<float> (bits) });
+
+    // Whole quads of small arguments take the lookup; one large argument in a quad sends it to the
+    // kernel. Both must agree.
+    std::vector<float> mixed (u);
+
+    for (size_t i = 5; i < mixed.size(); i += 37)
+        mixed[i] = 0.7f;
+
+    for (const auto kernel : polynomialKernels())
+    {
+        const auto reference = [kernel] (float x)
+        {
+            return sinekernels::nestedSineCoreWith (x, [kernel] (float y)
+            {
+                float s;
+                sinekernels::sines (kernel, &y, &s, 1);
+                return s;
+            });
+        };
+
+        for (const auto* arguments : { &u, &mixed })
+        {
+            std::vector<float> cores (arguments->size());
+            sinekernels::nestedSineCores (kernel, arguments->data(), cores.data(), (int) cores.size());
+
+            for (size_t i = 0; i < cores.size(); ++i)
+                ASSERT_EQ (std::bit_cast<std::uint32_t> (cores[i]), std::bit_cast<std::uint32_t> (reference ((*arguments)[i])))
+                    << nameOf (kernel) << " " << (*arguments)[i];
+        }
+    }
+}
+
 TEST (SineKernel, TheFastestAvailableKernelIsTheDefault)
 {
     EXPECT_TRUE (sinekernels::isAvailable (sinekernels::fastest()));
