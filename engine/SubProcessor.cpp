@@ -729,20 +729,18 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
 
     if (isMainChain)
     {
+        juce::AudioBuffer<double> processed (work.getArrayOfWritePointers(), channels, 0, n);
+
         if (flag (mixFlag))
         {
-            dryWet->process (dry, work);
-
-            for (int ch = 0; ch < channels; ++ch)
-                work.copyFrom (ch, 0, dry, ch, 0, n);
+            dryWet->process (dry, processed, processed);
         }
         else
         {
             // Switched out, the mixer still runs, with the processed signal as its own dry signal:
             // the output stays the processed signal whatever "Mix" says, and a "Mix" change made
             // meanwhile glides now, not after the stage comes back.
-            juce::AudioBuffer<double> processed (work.getArrayOfWritePointers(), channels, 0, n);
-            dryWet->process (processed, processed);
+            dryWet->process (processed, processed, processed);
         }
     }
 

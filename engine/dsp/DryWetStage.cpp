@@ -2,45 +2,78 @@
 
 DryWetStage::DryWetStage()
 {
-    mixer.setMixingRule (juce::dsp::DryWetMixingRule::linear);
-    mixer.setWetLatency (0.0);
+    updateTargets();
+    dryGain.reset (sampleRate, glideSeconds);
+    wetGain.reset (sampleRate, glideSeconds);
 }
 
 void DryWetStage::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    wetBuffer.setSize ((int) juce::jmax (1u, spec.numChannels), (int) juce::jmax (1u, spec.maximumBlockSize));
-    wetBuffer.clear();
-    mixer.prepare (spec);
-    mixer.reset();
+    sampleRate = spec.sampleRate;
+    channels = (int) juce::jmax (1u, spec.numChannels);
+    updateTargets();
+    dryGain.reset (sampleRate, glideSeconds);
+    wetGain.reset (sampleRate, glideSeconds);
 }
 
 void DryWetStage::setWetMixProportion (double proportion) noexcept
 {
-    mixer.setWetMixProportion (juce::jlimit (0.0, 1.0, proportion));
+    mix = juce::jlimit (0.0, 1.0, proportion);
+    updateTargets();
 }
 
-void DryWetStage::process (juce::AudioBuffer<double>& dry, const juce::AudioBuffer<double>& wet) noexcept
+void DryWetStage::updateTargets() noexcept
 {
-    jassert (wet.getNumSamples() >= dry.getNumSamples());
+    dryGain.setTargetValue (1.0 - mix);
+    wetGain.setTargetValue (mix);
+}
 
-    const auto numChannels = juce::jmin (dry.getNumChannels(), wet.getNumChannels(), wetBuffer.getNumChannels());
-    const auto numSamples = juce::jmin (dry.getNumSamples(), wet.getNumSamples());
-    const auto pieceLength = wetBuffer.getNumSamples();
+void DryWetStage::process (const juce::AudioBuffer<double>& dry, const juce::AudioBuffer<double>& wet,
+                           juce::AudioBuffer<double>& out) noexcept
+{
+    const auto numChannels = juce::jmin (dry.getNumChannels(), wet.getNumChannels(), out.getNumChannels(), channels);
+    const auto numSamples = juce::jmin (dry.getNumSamples(), wet.getNumSamples(), out.getNumSamples());
+
+    if (! dryGain.isSmoothing() && ! wetGain.isSmoothing())
+    {
+        const auto d = dryGain.getTargetValue(), w = wetGain.getTargetValue();
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            const auto* x = dry.getReadPointer (ch);
+            const auto* y = wet.getReadPointer (ch);
+            auto* z = out.getWritePointer (ch);
+
+            for (int i = 0; i < numSamples; ++i)
+                z[i] = y[i] * w + x[i] * d;
+        }
+
+        return;
+    }
+
+    // Gliding: one pair of gains per sample, the same for every channel. A gain at rest hands out
+    // its target, as the mixer's own multiply by it does.
+    constexpr int pieceLength = 64;
+    double d[pieceLength], w[pieceLength];
 
     for (int start = 0; start < numSamples; start += pieceLength)
     {
-        const auto length = juce::jmin (pieceLength, numSamples - start);
+        const int length = juce::jmin (pieceLength, numSamples - start);
+
+        for (int i = 0; i < length; ++i)
+        {
+            w[i] = wetGain.getNextValue();
+            d[i] = dryGain.getNextValue();
+        }
 
         for (int ch = 0; ch < numChannels; ++ch)
-            wetBuffer.copyFrom (ch, 0, wet, ch, start, length);
+        {
+            const auto* x = dry.getReadPointer (ch, start);
+            const auto* y = wet.getReadPointer (ch, start);
+            auto* z = out.getWritePointer (ch, start);
 
-        auto dryPiece = juce::dsp::AudioBlock<double> (dry).getSubsetChannelBlock (0, (size_t) numChannels)
-                                                           .getSubBlock ((size_t) start, (size_t) length);
-        auto wetPiece = juce::dsp::AudioBlock<double> (wetBuffer).getSubsetChannelBlock (0, (size_t) numChannels)
-                                                                 .getSubBlock (0, (size_t) length);
-
-        mixer.pushDrySamples (dryPiece);
-        mixer.mixWetSamples (wetPiece);
-        dryPiece.copyFrom (wetPiece);
+            for (int i = 0; i < length; ++i)
+                z[i] = y[i] * w[i] + x[i] * d[i];
+        }
     }
 }
