@@ -136,6 +136,8 @@ void SubProcessor::prepare (const juce::dsp::ProcessSpec& newSpec)
     if (hammerOversamplers[0]->numChannels != (size_t) spec.numChannels)
         createOversamplers ((int) spec.numChannels);
 
+    preparedPieceLength = juce::jmin ((int) spec.maximumBlockSize, oversampledPieceLength);
+
     for (size_t i = 0; i < 4; ++i)
     {
         // Only "main" oversamples, and never by 8 (index 3): the others stay unsized, which
@@ -146,7 +148,7 @@ void SubProcessor::prepare (const juce::dsp::ProcessSpec& newSpec)
         {
             for (auto* os : { hammerOversamplers[i].get(), voicingOversamplers[i].get() })
             {
-                os->initProcessing (spec.maximumBlockSize, oversampledWork);
+                os->initProcessing ((size_t) preparedPieceLength, oversampledWork);
                 os->reset();
             }
         }
@@ -568,20 +570,38 @@ void SubProcessor::processHammerAtBaseRate (juce::AudioBuffer<double>& work)
     hammerDifference.process (work);
 }
 
+template <typename Process>
+void SubProcessor::oversampledRoundTrip (PolyphaseOversampler& os, juce::AudioBuffer<double>& work, Process&& process) noexcept
+{
+    // In short pieces, so that the oversampled signal stays in the nearest cache. Every stage in
+    // between runs sample by sample, and the oversampler's states are snapped once, after the last
+    // piece, as one call over the block does: the pieces give the block's bits.
+    auto whole = juce::dsp::AudioBlock<double> (work);
+    const auto pieceLength = (size_t) preparedPieceLength;
+
+    for (size_t start = 0; start < whole.getNumSamples(); start += pieceLength)
+    {
+        auto block = whole.getSubBlock (start, juce::jmin (pieceLength, whole.getNumSamples() - start));
+        auto up = os.processSamplesUp (block, false);
+        process (up);
+        os.processSamplesDown (block, false);
+    }
+
+    os.snapStatesToZero();
+}
+
 void SubProcessor::processHammerOversampled (juce::AudioBuffer<double>& work)
 {
-    auto& os = *hammerOversamplers[(size_t) activeOversamplingIndex];
-    auto block = juce::dsp::AudioBlock<double> (work);
-    auto up = os.processSamplesUp (block);
+    oversampledRoundTrip (*hammerOversamplers[(size_t) activeOversamplingIndex], work, [this] (juce::dsp::AudioBlock<double> up)
+    {
+        if (up.getNumChannels() >= 2)
+            hammerDrive->processStereo (up.getChannelPointer (0), up.getChannelPointer (1), (int) up.getNumSamples());
+        else if (up.getNumChannels() == 1)
+            hammerDrive->processBlock (up.getChannelPointer (0), (int) up.getNumSamples(), 0);
 
-    if (up.getNumChannels() >= 2)
-        hammerDrive->processStereo (up.getChannelPointer (0), up.getChannelPointer (1), (int) up.getNumSamples());
-    else if (up.getNumChannels() == 1)
-        hammerDrive->processBlock (up.getChannelPointer (0), (int) up.getNumSamples(), 0);
-
-    hammerStage.process (up);
-    hammerDifference.process (up);
-    os.processSamplesDown (block);
+        hammerStage.process (up);
+        hammerDifference.process (up);
+    });
 }
 
 void SubProcessor::processBands (juce::Span<EqBandSection* const> active, juce::AudioBuffer<double>& work)
@@ -642,14 +662,13 @@ void SubProcessor::processChain (juce::AudioBuffer<double>& work)
     }
     else
     {
-        auto& os = *voicingOversamplers[(size_t) activeOversamplingIndex];
-        auto block = juce::dsp::AudioBlock<double> (work);
-        auto up = os.processSamplesUp (block);
+        const bool voicingRuns = flag (voicingFlag);
 
-        if (flag (voicingFlag))
-            voicingStage.process (up);
-
-        os.processSamplesDown (block);
+        oversampledRoundTrip (*voicingOversamplers[(size_t) activeOversamplingIndex], work, [this, voicingRuns] (juce::dsp::AudioBlock<double> up)
+        {
+            if (voicingRuns)
+                voicingStage.process (up);
+        });
     }
 
     static constexpr StageFlag bandFlags[ParameterIds::numBands][3] {

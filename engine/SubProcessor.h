@@ -50,6 +50,10 @@ public:
         maximum size; "iir" takes any length. */
     void process (juce::AudioBuffer<double>& buffer);
 
+    /** Base-rate samples per piece of an oversampled round trip, from the next prepare on (the
+        pieces give the same bits whatever their length; tests compare lengths). */
+    void setOversampledPieceLength (int samples) noexcept { oversampledPieceLength = juce::jmax (1, samples); }
+
     /** Delays the block by the chain's latency, for the host's bypassed calls. */
     void processBypassDelay (juce::AudioBuffer<double>& buffer) noexcept { bypassDelay.process (buffer); }
 
@@ -153,6 +157,9 @@ public:
     LatencyDelay dryDelay { 500 }, bypassDelay { 500 };
     std::array<std::unique_ptr<PolyphaseOversampler>, 4> hammerOversamplers, voicingOversamplers;
     juce::AudioBuffer<double> oversampledWork; // the oversamplers' shared buffer (see prepare)
+
+    // Base-rate samples per oversampled piece: a 4x piece of two channels stays within 4 KB.
+    int oversampledPieceLength = 64, preparedPieceLength = 64;
     std::unique_ptr<DryWetStage> dryWet;
     std::array<std::unique_ptr<juce::dsp::StateVariableTPTFilter<double>>, 2> imitationLowPasses;
 
@@ -166,6 +173,10 @@ private:
     void processChain (juce::AudioBuffer<double>& buffer);
     void processBands (juce::Span<EqBandSection* const> active, juce::AudioBuffer<double>& work);
     void processHammerOversampled (juce::AudioBuffer<double>& work);
+
+    /** A round trip through the oversampler, `process` running on each oversampled piece. */
+    template <typename Process>
+    void oversampledRoundTrip (PolyphaseOversampler& os, juce::AudioBuffer<double>& work, Process&& process) noexcept;
     void processHammerAtBaseRate (juce::AudioBuffer<double>& work);
     void processHighPassSection (juce::AudioBuffer<double>& work);
     void refreshComponentTolerances();

@@ -645,6 +645,15 @@ void PolyphaseOversampler::useBuffer (size_t maximumNumberOfSamplesBeforeOversam
     reset();
 }
 
+void PolyphaseOversampler::snapStatesToZero() noexcept
+{
+    for (auto& stage : stages)
+    {
+        snapToZero (stage.up.states);
+        snapToZero (stage.down.states);
+    }
+}
+
 void PolyphaseOversampler::reset() noexcept
 {
     for (auto& stage : stages)
@@ -655,7 +664,7 @@ void PolyphaseOversampler::reset() noexcept
     }
 }
 //==============================================================================
-juce::dsp::AudioBlock<double> PolyphaseOversampler::processSamplesUp (const juce::dsp::AudioBlock<const double>& inputBlock) noexcept
+juce::dsp::AudioBlock<double> PolyphaseOversampler::processSamplesUp (const juce::dsp::AudioBlock<const double>& inputBlock, bool snapStates) noexcept
 {
     if (! isReady)
         return {};
@@ -692,14 +701,18 @@ juce::dsp::AudioBlock<double> PolyphaseOversampler::processSamplesUp (const juce
             outputPointers[(size_t) ch] = work->getWritePointer (ch, total - 2 * m);
 
         upStage (stages[(size_t) k].up, 0, channels, m);
-        snapToZero (stages[(size_t) k].up.states);
         ++k;
     }
+
+    // After the call, as JUCE's stages snap theirs; no stage reads another's states.
+    if (snapStates)
+        for (auto& stage : stages)
+            snapToZero (stage.up.states);
 
     return juce::dsp::AudioBlock<double> (*work).getSubsetChannelBlock (0, numChannels).getSubBlock (0, (size_t) total);
 }
 
-void PolyphaseOversampler::processSamplesDown (juce::dsp::AudioBlock<double>& outputBlock) noexcept
+void PolyphaseOversampler::processSamplesDown (juce::dsp::AudioBlock<double>& outputBlock, bool snapStates) noexcept
 {
     if (! isReady)
         return;
@@ -729,9 +742,12 @@ void PolyphaseOversampler::processSamplesDown (juce::dsp::AudioBlock<double>& ou
 
         pointOutputsAt (k == 0 ? &outputBlock : nullptr, channels);
         downStage (stages[(size_t) k].down, 0, channels, n << k);
-        snapToZero (stages[(size_t) k].down.states);
         --k;
     }
+
+    if (snapStates)
+        for (auto& stage : stages)
+            snapToZero (stage.down.states);
 }
 
 void PolyphaseOversampler::pointOutputsAt (juce::dsp::AudioBlock<double>* block, int channels) noexcept
@@ -772,8 +788,6 @@ bool PolyphaseOversampler::upTwoStages (AllpassCascade& first, AllpassCascade& s
         upStage (second, ch, 1, 2 * m);
     }
 
-    snapToZero (first.states);
-    snapToZero (second.states);
     return true;
    #else
     juce::ignoreUnused (first, second, channels, m, total);
@@ -810,8 +824,6 @@ bool PolyphaseOversampler::downTwoStages (AllpassCascade& outer, AllpassCascade&
         downStage (inner, ch, 1, m);
     }
 
-    snapToZero (outer.states);
-    snapToZero (inner.states);
     return true;
    #else
     juce::ignoreUnused (outer, inner, target, channels, m);

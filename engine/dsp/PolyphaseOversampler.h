@@ -52,11 +52,19 @@ public:
     /** Clears the filter states. */
     void reset() noexcept;
 
-    /** Upsamples the block into the buffer and returns it (empty before initProcessing). */
-    juce::dsp::AudioBlock<double> processSamplesUp (const juce::dsp::AudioBlock<const double>& inputBlock) noexcept;
+    /** Upsamples the block into the buffer and returns it (empty before initProcessing). At the
+        end the upsampling states are snapped to zero, as JUCE's stages do after each call, unless
+        snapStates is false. */
+    juce::dsp::AudioBlock<double> processSamplesUp (const juce::dsp::AudioBlock<const double>& inputBlock, bool snapStates = true) noexcept;
 
-    /** Downsamples the buffer into the block, which must be as long as the last upsampled one. */
-    void processSamplesDown (juce::dsp::AudioBlock<double>& outputBlock) noexcept;
+    /** Downsamples the buffer into the block, which must be as long as the last upsampled one;
+        then snaps the downsampling states unless snapStates is false. */
+    void processSamplesDown (juce::dsp::AudioBlock<double>& outputBlock, bool snapStates = true) noexcept;
+
+    /** Snaps every state to zero. A block taken in pieces without snapping, then snapped once,
+        gives the same bits as one call over the whole block: the snap is the only step a call
+        boundary adds. */
+    void snapStatesToZero() noexcept;
 
     /** The latency at the base rate, not rounded. */
     double getLatencyInSamples() const noexcept { return latency; }

@@ -2,6 +2,9 @@
 
 #include "tests/unit/support/AllocationCounter.h"
 
+#include <bit>
+#include <cstdint>
+
 using namespace chaintest;
 namespace P = ParameterIds;
 
@@ -110,6 +113,46 @@ TEST (ChainSignalPath, BypassAndFullMixGiveTheDelayedInputBitForBit)
 // Ctrl+Alt over the mix control switches the mix out: the output is the processed signal whatever
 // "Mix" says, yet the mixer keeps running on it, so a "Mix" move made meanwhile has glided by the
 // time the stage comes back rather than starting its glide then.
+// The oversampled round trips run in short pieces; whole blocks in one piece must give the same
+// bits, for every factor the rates choose, with the voicing and the Hammer in the round trips and a
+// tail that takes the oversamplers' states through their snap to zero.
+TEST (ChainSignalPath, OversampledRoundTripsInPiecesGiveTheWholeBlocksBits)
+{
+    struct Case { double rate; int block; };
+
+    for (const auto c : { Case { 44100, 512 }, Case { 48000, 100 }, Case { 96000, 333 } })
+    {
+        SCOPED_TRACE (testing::Message() << c.rate << " Hz, blocks of " << c.block);
+        ProcessorRig pieces, whole;
+        whole.processor.mainChain.setOversampledPieceLength (c.block);
+
+        for (auto* rig : { &pieces, &whole })
+        {
+            rig->prepare (c.rate, c.block);
+            rig->set (P::oversampling, 1.0f);
+            rig->set (P::hammerOn, 1.0f);
+            rig->set (P::voicing, 60.0f);
+            rig->set (P::bandGain[1], 8.0f);
+        }
+
+        ASSERT_GT (pieces.processor.mainChain.getOversamplingIndex(), 0);
+
+        auto input = noise (2, 30000, 0.5, 3);
+
+        for (int i = 6000; i < input.getNumSamples(); ++i)
+            for (int ch = 0; ch < 2; ++ch)
+                input.setSample (ch, i, i < 9000 ? 1.0e-9 * input.getSample (ch, i) : 0.0);
+
+        const auto expected = whole.run (input);
+        const auto actual = pieces.run (input);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < input.getNumSamples(); ++i)
+                ASSERT_EQ (std::bit_cast<std::uint64_t> (actual.getSample (ch, i)), std::bit_cast<std::uint64_t> (expected.getSample (ch, i)))
+                    << "channel " << ch << ", sample " << i;
+    }
+}
+
 TEST (ChainSignalPath, MixSwitchedOutGivesTheProcessedSignalAndKeepsTheMixGliding)
 {
     struct Case { const char* what; double rate; bool os; float mixWhileHeld; };

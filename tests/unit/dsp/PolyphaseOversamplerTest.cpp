@@ -160,6 +160,76 @@ TEST (PolyphaseOversampler, GivesJuceOversamplingBitsForEveryFactorChannelCountA
     }
 }
 
+// A block taken in pieces with the snap of the states left to one call after the last piece (as the
+// chain runs its round trips, to keep the oversampled signal small) gives JUCE's bits for the whole
+// block, up and down; the test signal takes the states through the snap's threshold.
+TEST (PolyphaseOversampler, ABlockInPiecesSnappedOnceGivesTheWholeBlocksBits)
+{
+    constexpr int maximumBlock = 256, maximumPiece = 40;
+    const int lengths[] { 256, 1, 77, 200, 3, 256, 150 };
+
+    for (int exponent = 0; exponent <= 3; ++exponent)
+    {
+        for (const int channels : { 1, 2, 3 })
+        {
+            for (const auto kernel : availableKernels())
+            {
+                SCOPED_TRACE (testing::Message() << "2^" << exponent << " x, " << channels << " channels, " << nameOf (kernel));
+                JuceOversampling reference ((size_t) channels, (size_t) exponent, JuceOversampling::filterHalfBandPolyphaseIIR, true, false);
+                PolyphaseOversampler own ((size_t) channels, (size_t) exponent);
+                own.setKernel (kernel);
+                reference.initProcessing ((size_t) maximumBlock);
+                own.initProcessing ((size_t) maximumPiece);
+
+                juce::Random random (77 + exponent * 10 + channels), pieces (5);
+                juce::AudioBuffer<double> input (channels, maximumBlock), referenceOut (channels, maximumBlock), ownOut (channels, maximumBlock);
+                int64_t t = 0;
+
+                for (int blockIndex = 0; blockIndex < 40; ++blockIndex)
+                {
+                    const int n = lengths[blockIndex % (int) std::size (lengths)];
+
+                    for (int i = 0; i < n; ++i, ++t)
+                        for (int ch = 0; ch < channels; ++ch)
+                            input.setSample (ch, i, testSignal (random, t, ch));
+
+                    const auto in = juce::dsp::AudioBlock<const double> (input).getSubBlock (0, (size_t) n);
+                    auto referenceUp = reference.processSamplesUp (in);
+
+                    for (int ch = 0; ch < channels; ++ch)
+                        for (size_t i = 0; i < referenceUp.getNumSamples(); ++i)
+                            referenceUp.setSample (ch, (int) i, atHighRate (referenceUp.getSample (ch, (int) i)));
+
+                    auto referenceBlock = juce::dsp::AudioBlock<double> (referenceOut).getSubBlock (0, (size_t) n);
+                    reference.processSamplesDown (referenceBlock);
+
+                    for (int start = 0; start < n;)
+                    {
+                        const int length = juce::jmin (n - start, 1 + pieces.nextInt (maximumPiece));
+                        auto up = own.processSamplesUp (in.getSubBlock ((size_t) start, (size_t) length), false);
+
+                        for (int ch = 0; ch < channels; ++ch)
+                            for (size_t i = 0; i < up.getNumSamples(); ++i)
+                                up.setSample (ch, (int) i, atHighRate (up.getSample (ch, (int) i)));
+
+                        auto piece = juce::dsp::AudioBlock<double> (ownOut).getSubBlock ((size_t) start, (size_t) length);
+                        own.processSamplesDown (piece, false);
+                        start += length;
+                    }
+
+                    own.snapStatesToZero();
+
+                    for (int ch = 0; ch < channels; ++ch)
+                        for (int i = 0; i < n; ++i)
+                            ASSERT_TRUE (sameBits (ownOut.getSample (ch, i), referenceOut.getSample (ch, i)))
+                                << "block " << blockIndex << ", channel " << ch << ", sample " << i << ": "
+                                << ownOut.getSample (ch, i) << " vs " << referenceOut.getSample (ch, i);
+                }
+            }
+        }
+    }
+}
+
 // Oversamplers that take turns in one buffer, as the chain's do, give the bits each gives with
 // a buffer of its own; the buffer grows for the largest of them whatever the order.
 TEST (PolyphaseOversampler, OversamplersTakingTurnsInOneBufferGiveTheirOwnBits)
