@@ -169,9 +169,11 @@ void SubProcessor::prepare (const juce::dsp::ProcessSpec& newSpec)
         lp->prepare (spec);
     }
 
-    // "iir" is handed whole 2048-sample measurements whatever the host's block size.
-    const int workLength = isMainChain ? (int) spec.maximumBlockSize : juce::jmax (2048, (int) spec.maximumBlockSize);
-    dryCopy.setSize ((int) spec.numChannels, workLength, false, true, false);
+    // "iir" is handed whole 2048-sample measurements whatever the host's block size. Only "main"
+    // mixes a dry signal back, so only it keeps a dry copy.
+    workLength = isMainChain ? (int) spec.maximumBlockSize : juce::jmax (2048, (int) spec.maximumBlockSize);
+    workChannels = (int) spec.numChannels;
+    dryCopy.setSize (isMainChain ? workChannels : 0, isMainChain ? workLength : 0, false, true, false);
 
     pending.store (pendingEverything);
 }
@@ -515,7 +517,7 @@ void SubProcessor::refreshComponentTolerances()
 void SubProcessor::process (juce::AudioBuffer<double>& buffer)
 {
     const int total = buffer.getNumSamples();
-    const int capacity = dryCopy.getNumSamples();
+    const int capacity = workLength;
 
     if (total > capacity && capacity > 0)
     {
@@ -538,7 +540,7 @@ void SubProcessor::process (juce::AudioBuffer<double>& buffer)
 
     // The bypass line takes every block, so that it always holds the recent input; only a
     // bypassed block wants its delayed samples back.
-    const int channels = juce::jmin (buffer.getNumChannels(), dryCopy.getNumChannels());
+    const int channels = juce::jmin (buffer.getNumChannels(), workChannels);
     juce::AudioBuffer<double> bypassPath (buffer.getArrayOfWritePointers(), channels, 0, total);
 
     if (isSwitchOn (bypass.load()))
@@ -636,11 +638,12 @@ void SubProcessor::processBands (juce::Span<EqBandSection* const> active, juce::
 void SubProcessor::processChain (juce::AudioBuffer<double>& work)
 {
     const int n = work.getNumSamples();
-    const int channels = juce::jmin (work.getNumChannels(), dryCopy.getNumChannels());
+    const int channels = juce::jmin (work.getNumChannels(), workChannels);
     const bool osOn = isSwitchOn (oversampling.load());
     const int preparedChannels = (int) spec.numChannels;
 
-    juce::AudioBuffer<double> dry (dryCopy.getArrayOfWritePointers(), channels, 0, n);
+    // "iir" has no dry copy: its view (never read) is of the work buffer.
+    juce::AudioBuffer<double> dry (isMainChain ? dryCopy.getArrayOfWritePointers() : work.getArrayOfWritePointers(), channels, 0, n);
 
     if (isMainChain)
     {

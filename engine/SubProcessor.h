@@ -225,7 +225,8 @@ private:
     int activeOversamplingIndex = 0;
     bool hammerWasOn = false;
 
-    // Working copies, sized in prepare.
+    // The longest buffer one pass takes and its channels, and "main"'s dry copy of them; set in prepare.
+    int workLength = 0, workChannels = 0;
     juce::AudioBuffer<double> dryCopy;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SubProcessor)

@@ -133,6 +133,13 @@ void FilterStage::recompute() noexcept
         design (1, fc2, q[1], gain[1]);
     }
 
+    if (type != matchedPeak)
+        for (size_t ch = 0; ch < biquadCoefficients.size(); ++ch)
+        {
+            const auto* c = filters[ch].coefficients->getRawCoefficients();
+            std::copy (c, c + 5, biquadCoefficients[ch].begin());
+        }
+
     designedValues = values;
     designedRate = spec.sampleRate;
     designedOnce = true;
@@ -209,8 +216,8 @@ void FilterStage::processBiquads (juce::dsp::AudioBlock<double> block, size_t nu
 
     if (numChannels == 2)
     {
-        const auto* leftCoefficients = filters[0].coefficients->getRawCoefficients();
-        const auto* rightCoefficients = filters[1].coefficients->getRawCoefficients();
+        const auto* leftCoefficients = biquadCoefficients[0].data();
+        const auto* rightCoefficients = biquadCoefficients[1].data();
         auto* left = block.getChannelPointer (0);
         auto* right = block.getChannelPointer (1);
         auto leftState = biquadStates[0], rightState = biquadStates[1];
@@ -226,7 +233,7 @@ void FilterStage::processBiquads (juce::dsp::AudioBlock<double> block, size_t nu
     }
     else if (numChannels == 1)
     {
-        const auto* coefficients = filters[0].coefficients->getRawCoefficients();
+        const auto* coefficients = biquadCoefficients[0].data();
         auto* data = block.getChannelPointer (0);
         auto state = biquadStates[0];
 
@@ -276,10 +283,10 @@ void FilterStage::processWith (FilterStage& next, juce::dsp::AudioBlock<double> 
 
     if (biquads)
     {
-        const auto* a = filters[0].coefficients->getRawCoefficients();
-        const auto* b = next.filters[0].coefficients->getRawCoefficients();
-        const auto* c = filters[1].coefficients->getRawCoefficients();
-        const auto* d = next.filters[1].coefficients->getRawCoefficients();
+        const auto* a = biquadCoefficients[0].data();
+        const auto* b = next.biquadCoefficients[0].data();
+        const auto* c = biquadCoefficients[1].data();
+        const auto* d = next.biquadCoefficients[1].data();
         auto as = biquadStates[0], bs = next.biquadStates[0], cs = biquadStates[1], ds = next.biquadStates[1];
 
         for (size_t i = 0; i < numSamples; ++i)
@@ -384,7 +391,7 @@ void FilterStage::beginMonoBlock (MonoSectionCascade& cascade) noexcept
 
     if (type != matchedPeak)
     {
-        const auto* c = filters[0].coefficients->getRawCoefficients();
+        const auto* c = biquadCoefficients[0].data();
         cascade.add (MonoSectionCascade::Form::juceBiquad, { c[0], c[1], c[2], c[3], c[4] }, biquadStates[0]);
         return;
     }

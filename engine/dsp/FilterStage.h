@@ -120,6 +120,11 @@ private:
     // of JUCE's second-order filter, so that two channels can run side by side.
     std::array<std::array<double, 2>, 2> biquadStates {};
 
+    // The filters' coefficients as the last recompute left them, next to the states: processing
+    // reads them here rather than through two pointers to the heap, which a session of many
+    // instances finds cold.
+    std::array<std::array<double, 5>, 2> biquadCoefficients {};
+
     void processBiquads (juce::dsp::AudioBlock<double> block, size_t numChannels) noexcept;
     bool allSectionsHaveStates() const noexcept;
 };

@@ -21,7 +21,8 @@ void ParallelSaturationStage::prepare (const juce::dsp::ProcessSpec& spec, float
     drivePair.setCutoff (dcBlockerCutoff);
     differenceStage.setCutoff (dcBlockerCutoff);
 
-    copy.setSize ((int) juce::jmax (1u, spec.numChannels), (int) juce::jmax (1u, spec.maximumBlockSize), false, true, false);
+    // Worked in short pieces whatever the block size: the copy stays in the nearest cache.
+    copy.setSize ((int) juce::jmax (1u, spec.numChannels), juce::jlimit (1, maximumPieceLength, (int) spec.maximumBlockSize), false, true, false);
 }
 
 void ParallelSaturationStage::process (juce::AudioBuffer<double>& buffer) noexcept

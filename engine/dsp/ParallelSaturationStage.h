@@ -9,7 +9,8 @@
     pair (parallel table, drive 0) and the difference stage, back up 23 dB and then 65 dB down
     overall, added to the signal.
 
-    The copy is sized in prepare; longer buffers are worked in pieces, so any length is fine without
+    Every stage in it runs sample by sample, so the signal is worked in pieces of at most 64 samples
+    (the copy's size, set in prepare) with the same result as in one: any length is fine without
     allocating. Channels beyond the prepared count are left as they are. Processing thread only. */
 class ParallelSaturationStage
 {
@@ -30,5 +31,7 @@ public:
     DriveDifferenceStage differenceStage;
 
 private:
+    static constexpr int maximumPieceLength = 64;
+
     juce::AudioBuffer<double> copy;
 };

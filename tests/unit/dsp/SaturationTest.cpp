@@ -389,6 +389,8 @@ TEST (ParallelSaturationStage, ParallelPathLies65DecibelsBelow)
     EXPECT_NEAR (std::abs (measured) - 1.0, std::abs (expected) - 1.0, 1.0e-7);
 }
 
+// Whatever the pieces it works in (the prepared block size caps them), and whatever the blocks it
+// is given, the stage gives the same bits.
 TEST (ParallelSaturationStage, LongBuffersMatchBlockwiseProcessing)
 {
     SampleRateRegistry registry;
@@ -396,7 +398,7 @@ TEST (ParallelSaturationStage, LongBuffersMatchBlockwiseProcessing)
 
     for (auto* stage : { &whole, &pieces })
     {
-        stage->prepare (makeSpec (44100.0, 2, 512), -100.0f);
+        stage->prepare (makeSpec (44100.0, 2, stage == &whole ? 512 : 1), -100.0f);
         stage->drivePair.setDrive (0.0f);
         stage->differenceStage.setLevels (1.0f, 0.57f, 0.045f);
     }
