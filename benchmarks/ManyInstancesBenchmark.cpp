@@ -2,8 +2,13 @@
 // instance processes its own stereo stream in turn, one 512-sample block each per round.
 //   ns_per_frame_per_instance: audio time of one stereo frame in one instance (compare with the
 //                              single-instance row of the same run: shared state would show here)
-//   heap_bytes_per_instance: the heap each instance adds, without an editor (the resident size is
-//                            no measure here: benchmark runs reuse the memory freed by the last)
+//   heap_bytes_per_instance: the heap each instance adds, without an editor and without the host's
+//                            buffers (the resident size is no measure here: benchmark runs reuse
+//                            the memory freed by the last)
+// The "cold" row is one instance whose caches another task has just filled, all levels, before each
+// block: its state then comes from memory, as it does for every instance of a session too large for
+// the caches to hold them all side by side. A session's figure between the two rows is the caches'
+// doing; above the cold row, it would be the instances' (shared state).
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkSetup.h"
@@ -45,21 +50,26 @@ struct Instance
 void manyInstances (benchmark::State& state)
 {
     const int count = (int) state.range (0);
+    const bool cold = state.range (1) != 0;
     constexpr int blockSize = 512;
     constexpr double rate = 44100.0;
     const juce::ScopedJuceInitialiser_GUI juceForTimers;
 
-    std::vector<Instance> instances;
-    instances.reserve ((size_t) count);
+    std::vector<Instance> instances ((size_t) count);
+
+    for (auto& instance : instances)
+    {
+        instance.source.setSize (2, blockSize);
+        instance.block.setSize (2, blockSize);
+    }
 
     const auto heapBefore = heapInUse();
 
-    for (int k = 0; k < count; ++k)
+    for (auto& instance : instances)
     {
-        Instance instance { std::make_unique<PluginProcessor>(), juce::AudioBuffer<double> (2, blockSize), juce::AudioBuffer<double> (2, blockSize) };
+        instance.processor = std::make_unique<PluginProcessor>();
         instance.processor->prepareToPlay (rate, blockSize);
         fullChain (*instance.processor);
-        instances.push_back (std::move (instance));
     }
 
     juce::MidiBuffer midi;
@@ -81,9 +91,15 @@ void manyInstances (benchmark::State& state)
 
     double total = 0.0;
 
+    // Twice the largest cache of this class of machine.
+    std::vector<char> otherTask (cold ? (64u << 20) : 0u);
+
     for (auto _ : state)
     {
         state.PauseTiming();
+
+        for (size_t i = 0; i < otherTask.size(); i += 64)
+            otherTask[i]++;
 
         for (auto& instance : instances)
             instance.block.makeCopyOf (instance.source, true);
@@ -104,4 +120,9 @@ void manyInstances (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (manyInstances)->Name ("ManyInstances/full_chain_44k_512")->Arg (1)->Arg (64)->Unit (benchmark::kMillisecond);
+BENCHMARK (manyInstances)->Name ("ManyInstances/full_chain_44k_512")->ArgNames ({ "instances", "cold" })
+    ->Args ({ 1, 0 })->Args ({ 8, 0 })->Args ({ 64, 0 })->Unit (benchmark::kMillisecond);
+
+// Each round first sweeps 64 MB: a fixed count keeps the row to a few seconds.
+BENCHMARK (manyInstances)->Name ("ManyInstances/full_chain_44k_512")->ArgNames ({ "instances", "cold" })
+    ->Args ({ 1, 1 })->Iterations (300)->Unit (benchmark::kMillisecond);
