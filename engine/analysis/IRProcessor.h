@@ -47,8 +47,7 @@ private:
     void updateMagnitudes() const;
 
     Callback callback;
-    juce::AudioBuffer<double> buffer;
-    std::vector<std::complex<float>> fftOutput;
+    std::vector<std::complex<float>> fftOutput; // bins 0 .. numMagnitudes - 1 of the latest measurement
     ResponseFFT fft { fftOrder };
     juce::dsp::ProcessSpec spec { 44100.0, 256, 1 };
 

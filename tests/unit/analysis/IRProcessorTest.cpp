@@ -223,3 +223,44 @@ TEST (IRProcessor, RePrepareKeepsTheLastResultUntilTheNextMeasurement)
     EXPECT_NEAR (ir.getMagnitudes()[10], 2.0, 1e-6);
 }
 } // namespace
+
+// Measurements share their work space: each instance still gets a clean unit sample and keeps its
+// own result, whatever the other left behind, and a measurement with more channels grows it.
+TEST (IRProcessor, InstancesMeasuringInTurnKeepTheirOwnResults)
+{
+    IRProcessor mono, stereo;
+    mono.prepare (monoSpec (44100.0));
+    stereo.prepare ({ 48000.0, 256, 2 });
+
+    const auto expectCleanImpulse = [] (juce::AudioBuffer<double>& buffer)
+    {
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        {
+            EXPECT_EQ (buffer.getSample (ch, 0), 1.0);
+            EXPECT_EQ (buffer.getMagnitude (ch, 1, buffer.getNumSamples() - 1), 0.0);
+        }
+    };
+
+    mono.setCallback ([&] (juce::AudioBuffer<double>& buffer)
+    {
+        ASSERT_EQ (buffer.getNumChannels(), 1);
+        expectCleanImpulse (buffer);
+        buffer.applyGain (0.5);
+    });
+
+    stereo.setCallback ([&] (juce::AudioBuffer<double>& buffer)
+    {
+        ASSERT_EQ (buffer.getNumChannels(), 2);
+        expectCleanImpulse (buffer);
+        buffer.applyGain (3.0);
+        buffer.setSample (1, 2047, 5.0);
+    });
+
+    for (int round = 0; round < 3; ++round)
+    {
+        mono.render();
+        stereo.render();
+        EXPECT_NEAR (mono.getMagnitudes()[10], 0.5, 1e-7) << round;
+        EXPECT_NEAR (stereo.getMagnitudes()[10], 3.0, 1e-6) << round;
+    }
+}
