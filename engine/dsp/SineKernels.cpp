@@ -378,9 +378,13 @@ namespace
             kernelCores (u.data(), values.data(), (int) size);
         }
 
-        /** The kernel's cores of u[0 .. n): runs of small quads looked up, the rest by the kernel. */
+        /** The kernel's cores of u[0 .. n): small quads looked up, the rest by the kernel. A quad
+            the table cannot take sends the next few with it to the kernel unchecked: ordinary
+            signals then pay one check per 32 arguments, and the kernel gives the table's bits for
+            any small ones among them. */
         void process (const float* u, float* out, int n, Cores kernelCores) const noexcept
         {
+            constexpr int unchecked = 32;
             const int whole = n & ~3;
 
             for (int i = 0; i < whole;)
@@ -391,11 +395,7 @@ namespace
                     continue;
                 }
 
-                int end = i + 4;
-
-                while (end < whole && ! isSmallQuad (_mm_loadu_ps (u + end)))
-                    end += 4;
-
+                const int end = std::min (whole, i + unchecked);
                 kernelCores (u + i, out + i, end - i);
                 i = end;
             }
