@@ -2,15 +2,18 @@
 
 DryWetStage::DryWetStage()
 {
-    updateTargets();
-    dryGain.reset (sampleRate, glideSeconds);
-    wetGain.reset (sampleRate, glideSeconds);
+    resetGains();
 }
 
 void DryWetStage::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = spec.sampleRate;
     channels = (int) juce::jmax (1u, spec.numChannels);
+    resetGains();
+}
+
+void DryWetStage::resetGains() noexcept
+{
     updateTargets();
     dryGain.reset (sampleRate, glideSeconds);
     wetGain.reset (sampleRate, glideSeconds);

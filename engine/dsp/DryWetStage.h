@@ -35,6 +35,7 @@ public:
 
 private:
     void updateTargets() noexcept;
+    void resetGains() noexcept; // targets from the mix, then the glide length at the rate, at rest
 
     static constexpr double glideSeconds = 0.05;
 

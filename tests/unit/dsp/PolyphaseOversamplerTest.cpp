@@ -57,6 +57,18 @@ bool sameBits (double a, double b)
     return std::bit_cast<std::uint64_t> (a) == std::bit_cast<std::uint64_t> (b);
 }
 
+/** The first n samples of the first channels of two buffers, bit for bit. */
+::testing::AssertionResult sameSamples (const juce::AudioBuffer<double>& actual, const juce::AudioBuffer<double>& expected, int channels, int n)
+{
+    for (int ch = 0; ch < channels; ++ch)
+        for (int i = 0; i < n; ++i)
+            if (! sameBits (actual.getSample (ch, i), expected.getSample (ch, i)))
+                return ::testing::AssertionFailure() << "channel " << ch << ", sample " << i << ": "
+                                                     << actual.getSample (ch, i) << " vs " << expected.getSample (ch, i);
+
+    return ::testing::AssertionSuccess();
+}
+
 /** A change made at the high rate in both, so that downsampling sees something new. */
 double atHighRate (double x)
 {
@@ -150,11 +162,7 @@ TEST (PolyphaseOversampler, GivesJuceOversamplingBitsForEveryFactorChannelCountA
                 reference.processSamplesDown (referenceBlock);
                 own.processSamplesDown (ownBlock);
 
-                for (int ch = 0; ch < c.channels; ++ch)
-                    for (int i = 0; i < n; ++i)
-                        ASSERT_TRUE (sameBits (ownOut.getSample (ch, i), referenceOut.getSample (ch, i)))
-                            << "down: block " << blockIndex << ", channel " << ch << ", sample " << i << ": "
-                            << ownOut.getSample (ch, i) << " vs " << referenceOut.getSample (ch, i);
+                ASSERT_TRUE (sameSamples (ownOut, referenceOut, c.channels, n)) << "down: block " << blockIndex;
             }
         }
     }
@@ -219,11 +227,7 @@ TEST (PolyphaseOversampler, ABlockInPiecesSnappedOnceGivesTheWholeBlocksBits)
 
                     own.snapStatesToZero();
 
-                    for (int ch = 0; ch < channels; ++ch)
-                        for (int i = 0; i < n; ++i)
-                            ASSERT_TRUE (sameBits (ownOut.getSample (ch, i), referenceOut.getSample (ch, i)))
-                                << "block " << blockIndex << ", channel " << ch << ", sample " << i << ": "
-                                << ownOut.getSample (ch, i) << " vs " << referenceOut.getSample (ch, i);
+                    ASSERT_TRUE (sameSamples (ownOut, referenceOut, channels, n)) << "block " << blockIndex;
                 }
             }
         }
@@ -284,9 +288,7 @@ TEST (PolyphaseOversampler, OversamplersTakingTurnsInOneBufferGiveTheirOwnBits)
             sharing[o]->processSamplesDown (sharingBlock);
             alone[o]->processSamplesDown (aloneBlock);
 
-            for (int ch = 0; ch < channels; ++ch)
-                for (int i = 0; i < n; ++i)
-                    ASSERT_TRUE (sameBits (sharingOut.getSample (ch, i), aloneOut.getSample (ch, i))) << "oversampler " << o << ", block " << blockIndex;
+            ASSERT_TRUE (sameSamples (sharingOut, aloneOut, channels, n)) << "oversampler " << o << ", block " << blockIndex;
         }
     }
 }
