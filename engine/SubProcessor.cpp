@@ -455,6 +455,7 @@ void SubProcessor::refreshComponentTolerances()
     for (int b = 0; b < ParameterIds::numBands; ++b)
     {
         auto& band = bands[(size_t) b];
+        band.clock = clock; // the bands' own periodic recompute reads the same clock
         const double s = (double) bandGainSpread (b);
         band.gainDeviation[0] = (float) randomSpread (s);
         band.gainDeviation[1] = (float) randomSpread (s);

@@ -73,7 +73,8 @@ public:
     /** v truncated to whole Hz, then the nearest table entry (the first of equal distances). */
     static float snapToStepFrequency (const juce::Array<float>& table, float v) noexcept;
 
-    /** Where the tolerance refresh reads the time (ms); replaceable for tests. */
+    /** Where the tolerance refresh and the bands' periodic recomputes read the time (ms); replaceable
+        for tests. */
     using MillisecondClock = juce::uint32 (*)();
     MillisecondClock clock = &juce::Time::getMillisecondCounter;
 

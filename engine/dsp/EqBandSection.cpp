@@ -133,11 +133,11 @@ void EqBandSection::finishMonoBlock() noexcept
 
 void EqBandSection::refreshWhenDue()
 {
-    const auto now = juce::Time::getMillisecondCounter();
+    const auto now = clock();
 
     if ((float) (juce::uint32) (now - lastRefreshTime) >= (1.0f + refreshJitter) * refreshPeriod)
     {
         recompute();
-        lastRefreshTime = juce::Time::getMillisecondCounter();
+        lastRefreshTime = clock();
     }
 }

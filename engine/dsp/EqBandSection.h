@@ -69,6 +69,10 @@ public:
     float refreshPeriod = 46.97f; // ms
     juce::uint32 lastRefreshTime = 0;
 
+    /** Where the periodic recompute reads the time (ms); the chain hands on its own clock. */
+    using MillisecondClock = juce::uint32 (*)();
+    MillisecondClock clock = &juce::Time::getMillisecondCounter;
+
     FilterStage mainFilter;
     FilterStage counterFilter;
 
