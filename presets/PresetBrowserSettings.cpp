@@ -2,6 +2,11 @@
 
 #include "engine/Identifiers.h"
 #include "engine/platform/SettingsFolder.h"
+#include "engine/state/XmlTextCheck.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 
 namespace
 {
@@ -44,7 +49,7 @@ juce::File PresetBrowserSettings::getDefaultSettingsFile()
 PresetBrowserSettings::PresetBrowserSettings() : PresetBrowserSettings (getDefaultSettingsFile()) {}
 
 PresetBrowserSettings::PresetBrowserSettings (const juce::File& f)
-    : juce::PropertiesFile (f, getOptions())
+    : juce::PropertiesFile (setAsideUnsafeFile (f), getOptions())
 {
     liveSettings().add (this);
 }
@@ -52,6 +57,35 @@ PresetBrowserSettings::PresetBrowserSettings (const juce::File& f)
 PresetBrowserSettings::~PresetBrowserSettings()
 {
     liveSettings().removeFirstMatchingValue (this);
+}
+
+juce::File PresetBrowserSettings::setAsideUnsafeFile (const juce::File& file)
+{
+    // A binary settings file is never parsed as XML, but this browser writes none: refused too.
+    if (file == juce::File() || ! file.existsAsFile() || XmlTextCheck::isSafeToParse (file))
+        return file;
+
+    for (int n = 1; n < 100; ++n)
+    {
+        const auto aside = file.getSiblingFile (file.getFileName() + ".unreadable" + (n > 1 ? juce::String (n) : juce::String()));
+
+        if (::renameat2 (AT_FDCWD, file.getFullPathName().toRawUTF8(), AT_FDCWD, aside.getFullPathName().toRawUTF8(),
+                         RENAME_NOREPLACE) == 0)
+            return file;
+
+        if (errno != EEXIST)
+            break;
+    }
+
+    return {};
+}
+
+bool PresetBrowserSettings::reload()
+{
+    if (setAsideUnsafeFile (getFile()) == juce::File() && getFile() != juce::File())
+        return false;
+
+    return juce::PropertiesFile::reload();
 }
 
 juce::String PresetBrowserSettings::readFreshValue (const juce::StringRef key)

@@ -28,6 +28,15 @@ public:
     /** Sets the value here (saved after the delay) and in every other live settings object of the same file. */
     void setSharedValue (const juce::StringRef key, const juce::String& value);
 
+    /** Reads the file again, through the same check as at construction. */
+    bool reload();
+
+    /** Moves a settings file whose text JUCE's parser must not see (XmlTextCheck) aside, to
+        its name + ".unreadable" (or ".unreadable2", ...), so that it reads as empty and is
+        never written over. Returns the file, or an empty file when an unsafe one could not be
+        moved (its folder is not writable, so nothing could be saved there anyway). */
+    static juce::File setAsideUnsafeFile (const juce::File& file);
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetBrowserSettings)
 };

@@ -8,7 +8,8 @@
 namespace StateBlob
 {
     /** The XML held by a state blob, or null when the bytes are not one: empty, no magic
-        number, shorter than their length field says, not clean UTF-8, or no parsable XML.
+        number, shorter than their length field says, text that XmlTextCheck refuses, or no
+        parsable XML.
         Safe on arbitrary bytes. Bytes after the text (the zero, a host's trailer) are ignored. */
     std::unique_ptr<juce::XmlElement> read (const void* data, size_t sizeInBytes);
     std::unique_ptr<juce::XmlElement> read (const juce::MemoryBlock& data);

@@ -101,6 +101,20 @@ TEST_F (PluginState, SecondInstanceGetsEveryParameterAndEntryAsStrings)
     EXPECT_EQ (asBytes (stateOf (target)), asBytes (blob));
 }
 
+TEST_F (PluginState, EntriesWithEveryCharacterJuceEscapesComeBack)
+{
+    // The reader accepts only the references JUCE writes; it must accept all of them.
+    const juce::String name = juce::String ("a&b<c>d\"e'f\tg\nh\ri ") + juce::String::fromUTF8 ("\xc3\xa9\xe4\xb8\xad")
+                            + juce::String::charToString (1) + "&amp;";
+    PluginProcessor source;
+    source.setExtraProperty (name, "zk_r958_presetname", "EXTRA");
+    const auto blob = stateOf (source);
+
+    PluginProcessor target;
+    target.setStateInformation (blob.getData(), (int) blob.getSize());
+    EXPECT_EQ (target.getExtraProperty ("zk_r958_presetname", "EXTRA").toString(), name);
+}
+
 TEST_F (PluginState, RootInOtherLetterCaseIsAcceptedAndKeepsTheTreeType)
 {
     PluginProcessor source;
@@ -149,6 +163,17 @@ TEST_F (PluginState, BlobsThatAreNotThisStateChangeNothing)
     const std::string referenceAtEnd = entryStart + "&#x2";
     // A processing instruction followed by text inside an element loops JUCE's parser forever.
     const std::string instructionThenText = R"(<R958><?x y?> text<PARAM id="zk_r958_mix_sldr" value="50.0"/></R958>)";
+    // An entity JUCE does not know is parsed again from its own name, past that string's end;
+    // a document type may define entities and even name a file to read them from.
+    const std::string entityNamedLikeAnElement = R"(<R958>x&<R958>=EXTRA id b;<PARAM id="zk_r958_mix_sldr" value="50.0"/></R958>)";
+    const std::string unknownEntity = R"(<R958><EXTRA id="zk_r958_presetname" value="&foo;"/></R958>)";
+    const std::string definedEntity = R"(<?xml version="1.0"?><!DOCTYPE R958 [<!ENTITY n "x">]><R958><EXTRA id="zk_r958_presetname" value="&n;"/></R958>)";
+    const std::string emptyDocumentType = R"(<!DOCTYPE R958><R958><PARAM id="zk_r958_mix_sldr" value="50.0"/></R958>)";
+    const std::string referenceWithoutEnd = R"(<R958><EXTRA id="zk_r958_presetname" value="a &amp b"/></R958>)";
+    const std::string referenceOutOfRange = R"(<R958><EXTRA id="zk_r958_presetname" value="&#x110000;"/></R958>)";
+    const std::string referenceToZero = R"(<R958><EXTRA id="zk_r958_presetname" value="a&#0;b"/></R958>)";
+    const std::string referenceToSurrogate = R"(<R958><EXTRA id="zk_r958_presetname" value="&#55296;"/></R958>)";
+    const std::string referenceWithoutDigits = R"(<R958><EXTRA id="zk_r958_presetname" value="&#x;"/></R958>)";
 
     const struct { const char* label; juce::MemoryBlock blob; } cases[] = {
         { "empty", {} },
@@ -163,6 +188,15 @@ TEST_F (PluginState, BlobsThatAreNotThisStateChangeNothing)
         { "zero inside a character", withHeader (leadBeforeZero, leadBeforeZero.size()) },
         { "character reference cut at the end", withHeader (referenceAtEnd, referenceAtEnd.size()) },
         { "processing instruction inside the root", withHeader (instructionThenText, instructionThenText.size()) },
+        { "entity named like an element", withHeader (entityNamedLikeAnElement, entityNamedLikeAnElement.size()) },
+        { "unknown entity", withHeader (unknownEntity, unknownEntity.size()) },
+        { "entity defined by a document type", withHeader (definedEntity, definedEntity.size()) },
+        { "empty document type", withHeader (emptyDocumentType, emptyDocumentType.size()) },
+        { "reference without its semicolon", withHeader (referenceWithoutEnd, referenceWithoutEnd.size()) },
+        { "character beyond Unicode", withHeader (referenceOutOfRange, referenceOutOfRange.size()) },
+        { "character zero", withHeader (referenceToZero, referenceToZero.size()) },
+        { "surrogate character", withHeader (referenceToSurrogate, referenceToSurrogate.size()) },
+        { "character reference without digits", withHeader (referenceWithoutDigits, referenceWithoutDigits.size()) },
         { "wrong magic", [&] { auto b = good; static_cast<char*> (b.getData())[0] = 'W'; return b; }() },
         { "zero length", [&] { auto b = good; static_cast<char*> (b.getData())[4] = 0; static_cast<char*> (b.getData())[5] = 0; return b; }() },
         { "plain XML", withBytes ("<R958/>", 7) },
