@@ -1,6 +1,7 @@
 #include "PresetOperations.h"
 
 #include "engine/Identifiers.h"
+#include "engine/platform/ChildPath.h"
 #include "engine/platform/Trash.h"
 #include "engine/state/SafeFileWriter.h"
 #include "engine/state/StateBlob.h"
@@ -29,33 +30,45 @@ bool isDefaultPreset (const juce::File& file)
 
 namespace
 {
+/** No path the system can open is longer: anything longer is refused before any work on it. */
+bool isTooLong (const juce::String& path)
+{
+    return path.getNumBytesAsUTF8() >= (size_t) PATH_MAX;
+}
+
+/** True when path is folder or lies below it: one comparison of the two texts. */
+bool isSameOrBelow (const juce::String& path, const juce::String& folder)
+{
+    if (folder.isEmpty() || ! path.startsWith (folder))
+        return false;
+
+    return path.length() == folder.length() || folder.endsWithChar ('/') || path[folder.length()] == '/';
+}
+
 /** The path with every link resolved: the deepest existing ancestor through realpath, the
-    rest appended. Empty when even that cannot be resolved. */
+    missing rest appended as it is. Empty when even that cannot be resolved. */
 juce::File resolveLinks (const juce::File& item)
 {
-    if (item == juce::File())
+    const auto path = item.getFullPathName();
+
+    if (path.isEmpty() || isTooLong (path))
         return {};
 
-    auto existing = item;
-    juce::StringArray missingTail;
+    // Up from the end, one separator at a time: only the text's length is ever copied again.
+    int existingEnd = path.length();
 
-    while (! existing.exists() && existing.getParentDirectory() != existing)
-    {
-        missingTail.insert (0, existing.getFileName());
-        existing = existing.getParentDirectory();
-    }
+    while (existingEnd > 0 && ! juce::File (path.substring (0, existingEnd)).exists())
+        existingEnd = path.substring (0, existingEnd).lastIndexOfChar ('/');
 
+    const auto existing = existingEnd > 0 ? path.substring (0, existingEnd) : juce::String ("/");
     char resolved[PATH_MAX];
 
-    if (::realpath (existing.getFullPathName().toRawUTF8(), resolved) == nullptr)
+    if (::realpath (existing.toRawUTF8(), resolved) == nullptr)
         return {};
 
-    auto result = juce::File (juce::String (juce::CharPointer_UTF8 (resolved)));
-
-    for (const auto& name : missingTail)
-        result = result.getChildFile (name);
-
-    return result;
+    const auto base = juce::String (juce::CharPointer_UTF8 (resolved));
+    const auto tail = existingEnd > 0 ? path.substring (existingEnd) : path;
+    return juce::File (base == "/" && tail.startsWithChar ('/') ? tail : base + tail);
 }
 
 bool existsOrIsLink (const juce::File& f)
@@ -102,37 +115,41 @@ juce::File PresetOperations::resolvedRoot() const
 
 bool PresetOperations::isInsideRoot (const juce::File& item) const
 {
-    if (presetsRoot == juce::File() || item == juce::File())
+    if (presetsRoot == juce::File() || item == juce::File() || isTooLong (item.getFullPathName()))
         return false;
 
     // The lexical check first: "..", once JUCE has removed it, may still name a place outside.
-    if (item != presetsRoot && ! item.isAChildOf (presetsRoot))
+    if (! isSameOrBelow (item.getFullPathName(), presetsRoot.getFullPathName()))
         return false;
 
     const auto root = resolvedRoot(), resolved = resolveLinks (item);
-    return root != juce::File() && resolved != juce::File() && (resolved == root || resolved.isAChildOf (root));
+    return root != juce::File() && resolved != juce::File()
+        && isSameOrBelow (resolved.getFullPathName(), root.getFullPathName());
 }
 
 juce::File PresetOperations::resolveStoredName (const juce::String& storedName) const
 {
-    if (presetsRoot == juce::File() || storedName.isEmpty())
+    // The entry comes from host sessions and preset files: a name no file system could hold
+    // is refused before any work on it.
+    if (presetsRoot == juce::File() || storedName.isEmpty() || isTooLong (storedName))
         return {};
 
     const auto relative = storedName.replaceCharacter ('\\', '/');
 
-    // Absolute paths, drive letters and network paths never name a preset below the root.
-    if (relative.startsWithChar ('/') || relative.startsWithChar ('~')
-        || (relative.length() >= 2 && relative[1] == ':'))
+    // Absolute paths, drive letters and network paths never name a preset below the root. A
+    // leading "~" is part of a name here, not a home folder.
+    if (relative.startsWithChar ('/') || (relative.length() >= 2 && relative[1] == ':'))
         return {};
 
     juce::StringArray parts;
     parts.addTokens (relative, "/", {});
+    parts.removeEmptyStrings (false);
+    parts.removeString (".");
 
-    for (const auto& part : parts)
-        if (part == "..")
-            return {};
+    if (parts.isEmpty() || parts.contains (".."))
+        return {};
 
-    const auto file = presetsRoot.getChildFile (relative + PresetExtension);
+    const auto file = juce::File (presetsRoot.getFullPathName() + "/" + parts.joinIntoString ("/") + PresetExtension);
     return isInsideRoot (file) && file != presetsRoot ? file : juce::File();
 }
 
@@ -157,7 +174,7 @@ juce::File PresetOperations::findNameClash (const juce::File& folder, const juce
             return file;
     }
 
-    const auto exact = folder.getChildFile (fileName);
+    const auto exact = childPath (folder, fileName);
     return exact != except && existsOrIsLink (exact) ? exact : juce::File();
 }
 
@@ -166,13 +183,13 @@ juce::File PresetOperations::saveAsTarget (const juce::File& folder, const juce:
     if (clean.isEmpty() || ! folder.isDirectory())
         return {};
 
-    const auto target = folder.getChildFile (clean).withFileExtension (PresetExtension);
+    const auto target = withExtension (childPath (folder, clean), PresetExtension);
 
     if (findNameClash (folder, target.getFileName()) == juce::File())
         return target;
 
     // The search starts from the whole name: "a.b" beside an existing "a" becomes "a.b".
-    if (const auto whole = folder.getChildFile (clean + PresetExtension);
+    if (const auto whole = childPath (folder, clean + PresetExtension);
         findNameClash (folder, whole.getFileName()) == juce::File())
         return whole;
 
@@ -193,7 +210,7 @@ juce::File PresetOperations::saveAsTarget (const juce::File& folder, const juce:
 
     for (int attempts = 0; attempts < 100000; ++attempts)
     {
-        const auto candidate = folder.getChildFile (prefix + "(" + juce::String (++number) + ")" + PresetExtension);
+        const auto candidate = childPath (folder, prefix + "(" + juce::String (++number) + ")" + PresetExtension);
 
         if (findNameClash (folder, candidate.getFileName()) == juce::File())
             return candidate;
@@ -204,10 +221,10 @@ juce::File PresetOperations::saveAsTarget (const juce::File& folder, const juce:
 
 juce::File PresetOperations::newFolderTarget (const juce::File& base)
 {
-    auto candidate = base.getChildFile ("New Folder");
+    auto candidate = childPath (base, "New Folder");
 
     for (int n = 2; existsOrIsLink (candidate); ++n)
-        candidate = base.getChildFile ("New Folder (" + juce::String (n) + ")");
+        candidate = childPath (base, "New Folder (" + juce::String (n) + ")");
 
     return candidate;
 }
@@ -257,7 +274,7 @@ PresetOperations::RenameResult PresetOperations::renamePreset (const juce::File&
         return RenameResult::unchanged;
 
     const auto folder = preset.getParentDirectory();
-    const auto target = folder.getChildFile (clean).withFileExtension (PresetExtension);
+    const auto target = withExtension (childPath (folder, clean), PresetExtension);
 
     if (target.getFullPathName() == preset.getFullPathName())
         return RenameResult::unchanged;
@@ -286,7 +303,7 @@ PresetOperations::RenameResult PresetOperations::renameFolder (const juce::File&
     if (clean.isEmpty())
         return RenameResult::unchanged;
 
-    const auto target = folder.getParentDirectory().getChildFile (clean);
+    const auto target = childPath (folder.getParentDirectory(), clean);
 
     if (target.getFullPathName() == folder.getFullPathName())
         return RenameResult::unchanged;

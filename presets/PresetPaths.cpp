@@ -2,6 +2,7 @@
 
 #include "engine/state/PresetFolderStore.h"
 
+#include <climits>
 #include <filesystem>
 
 namespace PresetPaths
@@ -19,7 +20,8 @@ juce::File getFavouritesFolder()
 
 juce::File resolveLinks (const juce::File& file)
 {
-    if (file == juce::File())
+    // Nothing the system can open is longer, and resolving is not free.
+    if (file == juce::File() || file.getFullPathName().getNumBytesAsUTF8() >= (size_t) PATH_MAX)
         return {};
 
     std::error_code error;
@@ -36,8 +38,13 @@ bool isSameOrInside (const juce::File& file, const juce::File& folder)
     if (file == juce::File() || folder == juce::File())
         return false;
 
-    const auto f = resolveLinks (file);
-    const auto d = resolveLinks (folder);
-    return f == d || f.isAChildOf (d);
+    const auto f = resolveLinks (file).getFullPathName();
+    const auto d = resolveLinks (folder).getFullPathName();
+
+    // One comparison of the two texts (juce::File::isAChildOf copies the path at every level).
+    if (f.isEmpty() || d.isEmpty() || ! f.startsWith (d))
+        return false;
+
+    return f.length() == d.length() || d.endsWithChar ('/') || f[d.length()] == '/';
 }
 }

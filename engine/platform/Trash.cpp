@@ -1,5 +1,7 @@
 #include "Trash.h"
 
+#include "ChildPath.h"
+
 #if JUCE_LINUX || JUCE_BSD
  #include <cerrno>
  #include <cstdio>
@@ -174,8 +176,9 @@ bool moveToTrash (const juce::File& item)
     for (int attempt = 1; attempt < 10000; ++attempt)
     {
         const auto name = trashNameFor (item, attempt);
-        const auto target = filesFolder.getChildFile (name);
-        const auto infoFile = infoFolder.getChildFile (name + ".trashinfo");
+        // The item's own name: one that begins with "~" must not become a home folder.
+        const auto target = childPath (filesFolder, name);
+        const auto infoFile = childPath (infoFolder, name + ".trashinfo");
 
         if (existsOrIsLink (target))
             continue;

@@ -403,3 +403,61 @@ TEST_F (BrowserOperations, NewFoldersAreNumberedAndOpenTheirRenamePanel)
     EXPECT_FALSE (browser->renamePanel.isVisible());
     EXPECT_TRUE (file ("Keys").existsAsFile());
 }
+
+TEST_F (BrowserOperations, NamesBeginningWithATildeStayNamesInTheirFolder)
+{
+    // "~" starts a home folder only in a path a user types at a shell, never in a name.
+    const auto pads = file ("Pads");
+    const auto in = [] (const juce::File& folder, const juce::String& name) { return juce::File (folder.getFullPathName() + "/" + name); };
+
+    for (const juce::String name : { "~Pad", "~", "a~b" })
+    {
+        SCOPED_TRACE (name);
+        alertRecorder.alerts.clear();
+
+        open();
+        showFolder (pads);
+        click (browser->saveAsButton);
+        typeAndConfirm (browser->saveAsPanel, name);
+        const auto saved = in (pads, name + PresetExtension);
+        EXPECT_TRUE (saved.existsAsFile());
+        EXPECT_EQ (browser->currentPreset, saved);
+        EXPECT_EQ (extra ("zk_r958_presetname"), "Pads\\" + name);
+
+        // The stored name leads back to the same file.
+        browser->currentPreset = juce::File();
+        browser->refreshPresetName();
+        EXPECT_EQ (browser->currentPreset, saved);
+
+        open();
+        showFolder (pads);
+        selectRowOf (saved);
+        click (browser->renameButton);
+        typeAndConfirm (browser->renamePanel, name + "2");
+        const auto renamed = in (pads, name + "2" + PresetExtension);
+        EXPECT_TRUE (renamed.existsAsFile());
+        EXPECT_FALSE (saved.existsAsFile());
+        EXPECT_EQ (browser->currentPreset, renamed);
+
+        selectRowOf (renamed);
+        click (browser->deleteButton);
+        click (browser->deletePanel.confirmButton);
+        EXPECT_FALSE (renamed.existsAsFile());
+        EXPECT_TRUE (in (getHomeTrashFolder().getChildFile ("files"), renamed.getFileName()).existsAsFile());
+
+        showFolder (file ("Keys"));
+        browser->fileList.deselectAllRows();
+        click (browser->renameButton);
+        typeAndConfirm (browser->renamePanel, name);
+        EXPECT_TRUE (in (root(), name).isDirectory());
+        EXPECT_EQ (browser->listModel.currentFolder, in (root(), name));
+
+        showFolder (in (root(), name));
+        browser->fileList.deselectAllRows();
+        click (browser->renameButton);
+        typeAndConfirm (browser->renamePanel, "Keys");
+        EXPECT_TRUE (file ("Keys").isDirectory());
+
+        EXPECT_TRUE (alertRecorder.alerts.isEmpty()) << alertRecorder.alerts.joinIntoString ("; ").toStdString();
+    }
+}

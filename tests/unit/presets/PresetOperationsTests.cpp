@@ -143,7 +143,10 @@ TEST_F (PresetFiles, StoredNamesResolveOnlyInsideTheRoot)
         { "/etc/passwd", nullptr },
         { "\\\\server\\share\\x", nullptr },
         { "C:\\Presets\\x", nullptr },
-        { "~/x", nullptr },
+        { "~/x", "~/x.R958Preset" },
+        { "~root", "~root.R958Preset" },
+        { "Sub\\~Pad", "Sub/~Pad.R958Preset" },
+        { "a~b", "a~b.R958Preset" },
         { "..\\..\\..\\x", nullptr },
         { "Sub/../../x", nullptr },
         { "Out\\Secret", nullptr },
@@ -151,7 +154,17 @@ TEST_F (PresetFiles, StoredNamesResolveOnlyInsideTheRoot)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (operations.resolveStoredName (c.stored), c.expected == nullptr ? juce::File() : file (c.expected)) << c.stored;
+        EXPECT_EQ (operations.resolveStoredName (c.stored), c.expected == nullptr ? juce::File() : juce::File (root.getFullPathName() + "/" + c.expected)) << c.stored;
+
+    // A name no file system could hold is refused before it is resolved; one that fits is not.
+    const auto deep = juce::String::repeatedString ("a/", 2048);
+    EXPECT_EQ (operations.resolveStoredName (deep + "x"), juce::File());
+    EXPECT_EQ (operations.resolveStoredName ("Sub\\" + juce::String::repeatedString ("x", 200)),
+               file ("Sub/" + juce::String::repeatedString ("x", 200) + ".R958Preset"));
+
+    // A sibling whose name starts like the root's is not inside it.
+    EXPECT_FALSE (operations.isInsideRoot (juce::File (root.getFullPathName() + "2/x.R958Preset")));
+    EXPECT_FALSE (operations.isInsideRoot (juce::File (root.getFullPathName() + "/" + deep + "x.R958Preset")));
 
     EXPECT_EQ (operations.storedNameFor (file ("Sub/Bass.R958Preset")), "Sub\\Bass");
     EXPECT_EQ (operations.storedNameFor (file ("Default.R958Preset")), "Default");
