@@ -1,12 +1,17 @@
 #include "SafeFileWriter.h"
 
+#include "../platform/ChildPath.h"
+
+#include <cerrno>
 #include <cstdio>
 
 juce::File getHiddenTemporaryFile (const juce::File& target, juce::uint32 randomPart)
 {
-    return target.getSiblingFile ("." + target.getFileNameWithoutExtension() + "_temp"
-                                  + juce::String::toHexString ((int) randomPart)
-                                  + target.getFileExtension());
+    // Short whatever the target's name: a name that fits on disk must not fail for its
+    // temporary. The leading dot hides it from the list, the extension lets the next listing
+    // remove a leftover.
+    return childPath (target.getParentDirectory(), "." + juce::String::toHexString ((int) randomPart).paddedLeft ('0', 8)
+                                                   + target.getFileExtension());
 }
 
 namespace
@@ -65,6 +70,10 @@ bool replaceFileSafely (const juce::File& target, const void* data, size_t numBy
     {
         if (std::rename (from.toRawUTF8(), to.toRawUTF8()) == 0)
             return true;
+
+        // A name too long, a missing folder: no second attempt will do better.
+        if (errno != EBUSY && errno != EINTR && errno != EAGAIN)
+            break;
 
         juce::Thread::sleep (20);
     }

@@ -4,8 +4,8 @@
 
 /** Replaces a file's content without ever leaving it half written.
 
-    The bytes go into a hidden file beside the target ("." + name + "_temp" + random hex +
-    extension); every write, the flush and the final size are checked, and only then does the
+    The bytes go into a hidden file beside the target ("." + eight random hex digits + the
+    target's extension, short so that every name that fits on disk can be written); every write, the flush and the final size are checked, and only then does the
     hidden file take the target's place (a rename, so readers see the old or the new file).
     On any failure the hidden file is removed, the target stays as it was and false is returned.
     Missing folders are not created. Empty content is refused: no preset is empty. */

@@ -461,3 +461,38 @@ TEST_F (BrowserOperations, NamesBeginningWithATildeStayNamesInTheirFolder)
         EXPECT_TRUE (alertRecorder.alerts.isEmpty()) << alertRecorder.alerts.joinIntoString ("; ").toStdString();
     }
 }
+
+TEST_F (BrowserOperations, EveryNameThatFitsOnDiskCanBeSavedAndNoLongerOne)
+{
+    // Three bytes a character: 80 of them and the extension make 251 bytes, which fit in a
+    // name of the file system (255); 82 make 257, which do not.
+    const auto han = juce::String::fromUTF8 ("\xe4\xb8\xad");
+    const auto fits = juce::String::repeatedString (han, 80), tooLong = juce::String::repeatedString (han, 82);
+    const auto folder = file ("Pads");
+    const auto before = statetest::relativeFileNames (folder);
+
+    open();
+    showFolder (folder);
+    click (browser->saveAsButton);
+    typeAndConfirm (browser->saveAsPanel, tooLong);
+    EXPECT_EQ (alertRecorder.alerts, juce::StringArray ("Save Preset / Couldn't write the preset file."));
+    EXPECT_EQ (statetest::relativeFileNames (folder), before) << "nothing is left behind";
+
+    alertRecorder.alerts.clear();
+    click (browser->saveAsPanel.cancelButton);
+    open();
+    showFolder (folder);
+    click (browser->saveAsButton);
+    typeAndConfirm (browser->saveAsPanel, fits);
+    EXPECT_TRUE (alertRecorder.alerts.isEmpty()) << alertRecorder.alerts.joinIntoString ("; ").toStdString();
+    const auto saved = juce::File (folder.getFullPathName() + "/" + fits + PresetExtension);
+    EXPECT_TRUE (saved.existsAsFile());
+    EXPECT_EQ (statetest::relativeFileNames (folder).size(), before.size() + 1);
+
+    // Overwriting it goes through the same writer.
+    open();
+    showFolder (folder);
+    selectRowOf (saved);
+    browser->overwriteSelectedPreset();
+    EXPECT_TRUE (alertRecorder.alerts.isEmpty()) << alertRecorder.alerts.joinIntoString ("; ").toStdString();
+}
