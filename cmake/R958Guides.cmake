@@ -1,7 +1,8 @@
 # The six user-guide PDFs (EN, DE, JA; dark "_D" and print), built with ReportLab
 # (python3-reportlab) from resources/guides/ into <build>/guides/. English and German are set in
 # DejaVu Sans, Japanese in IPAPGothic (fonts-ipafont-gothic, licence in resources/guides/licences/).
-# The panel picture comes from the art program's preview of the control panel.
+# The panel picture comes from the art program's preview of the control panel; its numbered
+# callouts are placed from editor/panel/PanelArtwork.h, the table that places the controls.
 include_guard(GLOBAL)
 
 option(R958_BUILD_GUIDES "Build the user-guide PDFs" ON)
@@ -54,14 +55,16 @@ if(R958_BUILD_GUIDES)
         COMMAND "${R958_SYSTEM_PYTHON}" "${PROJECT_SOURCE_DIR}/resources/guides/build_guides.py"
             --out "${R958_GUIDES_DIR}" --font "${R958_GUIDE_FONT}" --bold-font "${R958_GUIDE_BOLD_FONT}"
             --cjk-font "${R958_GUIDE_CJK_FONT}" --version "${PROJECT_VERSION}" ${_r958_panel_args}
-        DEPENDS ${_r958_guide_sources} ${_r958_panel_depends}
+            --panel-table "${PROJECT_SOURCE_DIR}/editor/panel/PanelArtwork.h"
+        DEPENDS ${_r958_guide_sources} ${_r958_panel_depends} "${PROJECT_SOURCE_DIR}/editor/panel/PanelArtwork.h"
         COMMENT "Building the user guides"
         VERBATIM)
     add_custom_target(r958_user_guides ALL DEPENDS ${R958_GUIDE_FILES})
 
     if(R958_BUILD_TESTS)
         add_test(NAME r958_user_guides
-            COMMAND "${R958_SYSTEM_PYTHON}" "${PROJECT_SOURCE_DIR}/tests/guides/check_guides.py" "${R958_GUIDES_DIR}")
+            COMMAND "${R958_SYSTEM_PYTHON}" "${PROJECT_SOURCE_DIR}/tests/guides/check_guides.py" "${R958_GUIDES_DIR}"
+                    "${PROJECT_SOURCE_DIR}")
         set_tests_properties(r958_user_guides PROPERTIES LABELS guides TIMEOUT 120)
     endif()
 endif()

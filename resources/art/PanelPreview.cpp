@@ -35,6 +35,54 @@ namespace art
 
             g.drawImage (frame, target, juce::RectanglePlacement::stretchToFit);
         }
+
+        // The browser's top row as a closed browser shows it: the arrows and the name of the
+        // "Default" preset, placed by the browser's own rule on its 744-pixel-wide area.
+        void drawPresetStrip (juce::Graphics& g, const juce::Image& leftArrow, const juce::Image& rightArrow)
+        {
+            const auto area = pa::presetBrowser;
+            const auto unit = 0.5f * area.w / 583.5f;
+            const auto h = area.h * 19.0f / 246.2963f;
+            auto at = [&] (float x, float w) { return juce::Rectangle<float> (area.x + x * unit, area.y, w * unit, h); };
+
+            for (const auto& [picture, rect] : { std::pair { leftArrow, at (180.0f, 44.0f) }, std::pair { rightArrow, at (760.0f, 44.0f) } })
+                g.drawImage (picture.getClippedImage ({ 0, 0, picture.getWidth(), picture.getHeight() / 2 }), rect,
+                             juce::RectanglePlacement::stretchToFit);
+
+            const auto name = at (233.0f, 515.0f);
+            g.setColour (juce::Colour (0xffd3d3d3).withAlpha ((juce::uint8) 230));
+            g.fillRoundedRectangle (name, 0.3f * h);
+            g.setColour (juce::Colours::black);
+            g.setFont (labelFont (0.8f * h));
+            g.drawFittedText ("Default", name.reduced (0.025f * name.getWidth(), 0.0f).toNearestInt(), juce::Justification::centred, 1);
+        }
+
+        // The hint line with the text the editor shows over the HIGH band's gain at 0 dB.
+        void drawHintLine (juce::Graphics& g)
+        {
+            const auto r = pa::hintLine;
+            const auto box = juce::Rectangle<float> (r.x, r.y, r.w, r.h).reduced (4.0f);
+            const auto corner = pa::plateHeight * 0.003f;
+            g.setColour (juce::Colours::black);
+            g.fillRoundedRectangle (box, corner);
+            g.setColour (juce::Colour (0xff555555).withAlpha (0.7f));
+            g.drawRoundedRectangle (box, corner, 2.0f);
+            g.setColour (juce::Colours::white);
+            g.setFont (labelFont (pa::plateHeight * 15.0f / 689.0f));
+            g.drawFittedText ("Boost: lifts brightness Cut: reduces harshness", box.toNearestInt(), juce::Justification::centred, 2, 0.8f);
+        }
+
+        // The level read-out before any audio: -60.0 on both sides.
+        void drawIdleReadout (juce::Graphics& g)
+        {
+            const auto r = pa::levelReadout;
+            g.setColour (juce::Colours::white.withAlpha (0.75f));
+            g.setFont (labelFont (0.6f * r.h).withHorizontalScale (0.8f));
+
+            for (const auto& side : { juce::Rectangle<float> (r.x, r.y, r.w * 0.45f, r.h),
+                                      juce::Rectangle<float> (r.x + r.w * 0.55f, r.y, r.w * 0.45f, r.h) })
+                g.drawFittedText ("-60.0", side.toNearestInt(), juce::Justification::centred, 1);
+        }
     }
 
     juce::Image renderPanelPreview (const std::map<juce::String, std::pair<juce::Image, int>>& pictures)
@@ -110,6 +158,9 @@ namespace art
             place (g, frameOf (strip, frames, c.position), c);
         }
 
+        drawPresetStrip (g, get ("ICON_07_arrow_LEFT.png").first, get ("ICON_09_arrow_RIGHT.png").first);
+        drawIdleReadout (g);
+        drawHintLine (g);
         return panel;
     }
 }

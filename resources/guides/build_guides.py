@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Builds the six user-guide PDFs (EN, DE, JA; each dark "_D" and print) with ReportLab.
 
-usage: build_guides.py --out DIR --font TTF --bold-font TTF --cjk-font TTF [--panel PNG] [--version V]
+usage: build_guides.py --out DIR --font TTF --bold-font TTF --cjk-font TTF [--panel PNG] [--panel-table H] [--version V]
 
 The output is reproducible: the same inputs give the same bytes.
 """
@@ -24,12 +24,13 @@ from reportlab.lib.styles import ParagraphStyle  # noqa: E402
 from reportlab.lib.units import mm  # noqa: E402
 from reportlab.pdfbase import pdfmetrics  # noqa: E402
 from reportlab.pdfbase.ttfonts import TTFont  # noqa: E402
-from reportlab.platypus import (Image, KeepTogether, ListFlowable, ListItem, Paragraph,  # noqa: E402
-                                SimpleDocTemplate, Spacer, Table, TableStyle)
+from reportlab.platypus import (Flowable, KeepTogether, ListFlowable, ListItem,  # noqa: E402
+                                Paragraph, SimpleDocTemplate, Spacer, Table, TableStyle)
 
 import guide_de  # noqa: E402
 import guide_en  # noqa: E402
 import guide_ja  # noqa: E402
+import guide_panel  # noqa: E402
 import guide_tables  # noqa: E402
 
 PRODUCT = "R958 Zerafine"
@@ -83,27 +84,66 @@ def paragraph(text, style):
     return Paragraph(escape(text), style)
 
 
-def panel_flowables(panel, guide, styles, width):
+class CalloutPanel(Flowable):
+    """The panel picture with a numbered badge on each control, placed from the panel's own table."""
+
+    def __init__(self, picture, badges, height, font):
+        super().__init__()
+        from reportlab.lib.utils import ImageReader
+        self.picture = picture
+        self.badges = badges
+        w, h = ImageReader(picture).getSize()
+        self.pixel = height / guide_panel.PLATE_HEIGHT  # points per artwork pixel
+        self.drawHeight = height
+        self.drawWidth = height * w / h
+        self.font = font
+
+    def wrap(self, availWidth, availHeight):
+        self.offset = max(0.0, (availWidth - self.drawWidth) / 2)
+        return availWidth, self.drawHeight
+
+    def draw(self):
+        c = self.canv
+        c.drawImage(self.picture, self.offset, 0, self.drawWidth, self.drawHeight)
+        radius = 12.5 * self.pixel
+        for number, _, points in self.badges:
+            for x, y in points:
+                cx = self.offset + x * self.pixel
+                cy = self.drawHeight - y * self.pixel
+                c.setLineWidth(0.8)
+                c.setStrokeColor(colors.black)
+                c.setFillColor(colors.HexColor("#ffd84a"))
+                c.circle(cx, cy, radius, stroke=1, fill=1)
+                c.setFillColor(colors.black)
+                size = 6.6 if number < 10 else 6.0
+                c.setFont(self.font, size)
+                c.drawCentredString(cx, cy - size * 0.35, str(number))
+
+
+def panel_flowables(panel, table, guide, styles, width, frame_height):
     if not panel or not os.path.isfile(panel):
         return []
-    from reportlab.lib.utils import ImageReader
-    w, h = ImageReader(panel).getSize()
-    height = min(width * h / w, 132 * mm)
-    picture = Image(panel, width=height * w / h, height=height)
-    return [KeepTogether([picture, Spacer(1, 3), paragraph(guide.PANEL_CAPTION, styles["caption"])])]
+    rects = guide_panel.read_panel_table(table)
+    caption = paragraph(guide.PANEL_CAPTION, styles["caption"])
+    _, caption_height = caption.wrap(width, frame_height)
+    # Room for the heading above it, so that heading, picture and caption share one page.
+    heading = styles["h1"].leading + styles["h1"].spaceBefore + styles["h1"].spaceAfter
+    height = min(frame_height - caption_height - heading - 16, width * guide_panel.PLATE_HEIGHT / guide_panel.PLATE_WIDTH)
+    picture = CalloutPanel(panel, guide_panel.badges(rects), height, styles["cellhead"].fontName)
+    return [KeepTogether([picture, Spacer(1, 3), caption])]
 
 
-def steps_table(guide, styles, theme, width):
-    rows = [[paragraph(guide.STEP_TABLE_HEADERS[0], styles["cellhead"]), paragraph(guide.STEP_TABLE_HEADERS[1], styles["cellhead"])]]
-    # A decimal comma needs another list separator; the pass filters keep their panel labels.
-    decimal = getattr(guide, "DECIMAL", ".")
-    separator = "; " if decimal == "," else ", "
-    rows.append([paragraph(guide.HIGH_PASS_NAME, styles["cell"]), paragraph(separator.join(guide_tables.HIGH_PASS_STEPS), styles["cell"])])
-    rows.append([paragraph(guide.LOW_PASS_NAME, styles["cell"]), paragraph(separator.join(guide_tables.LOW_PASS_STEPS), styles["cell"])])
-    for band, steps in guide_tables.BAND_STEPS:
-        rows.append([paragraph(band, styles["cell"]),
-                     paragraph(separator.join(guide_tables.hz(s, decimal) for s in steps), styles["cell"])])
-    table = Table(rows, colWidths=[0.22 * width, 0.78 * width])
+def legend_table(guide, styles, theme, width):
+    rows = [[paragraph(text, styles["cellhead"]) for text in guide.LEGEND_HEADERS]]
+    for number, (key, _) in enumerate(guide_panel.CALLOUTS, start=1):
+        name, text = guide.LEGEND[key]
+        rows.append([paragraph(str(number), styles["cellhead"]), paragraph(name, styles["cellhead"]),
+                     paragraph(text, styles["cell"])])
+    return [styled_table(rows, [0.06 * width, 0.32 * width, 0.62 * width], theme), Spacer(1, 6)]
+
+
+def styled_table(rows, widths, theme):
+    table = Table(rows, colWidths=widths, repeatRows=1)
     table.setStyle(TableStyle([
         ("BACKGROUND", (0, 0), (-1, 0), theme["header"]),
         ("LINEBELOW", (0, 0), (-1, -1), 0.4, theme["rule"]),
@@ -111,10 +151,34 @@ def steps_table(guide, styles, theme, width):
         ("TOPPADDING", (0, 0), (-1, -1), 3),
         ("BOTTOMPADDING", (0, 0), (-1, -1), 3),
     ]))
-    return [table, Spacer(1, 6)]
+    return table
 
 
-def story_for(guide, styles, theme, panel, version, width):
+def text_table(content, styles, theme, width):
+    """A table of plain texts: {"headers": [...], "rows": [[...], ...], "widths": [fractions]}."""
+    rows = [[paragraph(text, styles["cellhead"]) for text in content["headers"]]]
+    rows += [[paragraph(text, styles["cell"]) for text in row] for row in content["rows"]]
+    return [styled_table(rows, [f * width for f in content["widths"]], theme), Spacer(1, 6)]
+
+
+def steps_table(guide, styles, theme, width):
+    rows = [[paragraph(text, styles["cellhead"]) for text in guide.STEP_TABLE_HEADERS]]
+    # A decimal comma needs another list separator; the pass filters keep their panel labels.
+    decimal = getattr(guide, "DECIMAL", ".")
+    separator = "; " if decimal == "," else ", "
+    rows.append([paragraph(guide.HIGH_PASS_NAME, styles["cell"]), paragraph("\u2013", styles["cell"]),
+                 paragraph(separator.join(guide_tables.HIGH_PASS_STEPS), styles["cell"])])
+    rows.append([paragraph(guide.LOW_PASS_NAME, styles["cell"]), paragraph("\u2013", styles["cell"]),
+                 paragraph(separator.join(guide_tables.LOW_PASS_STEPS), styles["cell"])])
+    for band, steps in guide_tables.BAND_STEPS:
+        low, high = guide_tables.BAND_RANGES[band]
+        rows.append([paragraph(band, styles["cell"]),
+                     paragraph("%s\u2013%s" % (guide_tables.hz(low, decimal), guide_tables.hz(high, decimal)), styles["cell"]),
+                     paragraph(separator.join(guide_tables.hz(s, decimal) for s in steps), styles["cell"])])
+    return [styled_table(rows, [0.16 * width, 0.2 * width, 0.64 * width], theme), Spacer(1, 6)]
+
+
+def story_for(guide, styles, theme, panel, table, version, width, frame_height):
     story = [Spacer(1, 8 * mm),
              paragraph(guide.TITLE, styles["title"]),
              paragraph(guide.SUBTITLE, styles["subtitle"]),
@@ -131,15 +195,34 @@ def story_for(guide, styles, theme, panel, version, width):
             for term, text in content:
                 story.append(KeepTogether([paragraph(term, styles["term"]), paragraph(text, styles["desc"])]))
         elif kind == "panel":
-            story.extend(panel_flowables(panel, guide, styles, width))
+            story.extend(panel_flowables(panel, table, guide, styles, width, frame_height))
+        elif kind == "legend":
+            story.extend(legend_table(guide, styles, theme, width))
         elif kind == "steps":
             story.extend(steps_table(guide, styles, theme, width))
+        elif kind == "table":
+            story.extend(text_table(content, styles, theme, width))
         else:
             raise ValueError("unknown block kind: " + kind)
-    return story
+    return keep_headings_with_text(story)
 
 
-def build_one(guide, suffix, out_dir, panel, version):
+def keep_headings_with_text(story):
+    """Binds each run of headings to the flowable after it, so that no page ends with a heading."""
+    result, pending = [], []
+    for flowable in story:
+        if isinstance(flowable, Paragraph) and flowable.style.name in ("h1", "h2"):
+            pending.append(flowable)
+            continue
+        if pending:
+            following = list(flowable._content) if isinstance(flowable, KeepTogether) else [flowable]
+            flowable = KeepTogether(pending + following)
+            pending = []
+        result.append(flowable)
+    return result + pending
+
+
+def build_one(guide, suffix, out_dir, panel, table, version):
     theme = THEMES[suffix]
     cjk = guide.LANGUAGE == "ja"
     styles = make_styles(theme, cjk)
@@ -162,7 +245,8 @@ def build_one(guide, suffix, out_dir, panel, version):
     doc = SimpleDocTemplate(path, pagesize=A4, leftMargin=margin, rightMargin=margin, topMargin=16 * mm,
                             bottomMargin=18 * mm, title="%s %s" % (PRODUCT, guide.SUBTITLE), author="Kestrine Tavrel",
                             subject=guide.SUBTITLE, creator=PRODUCT, lang=guide.LANGUAGE)
-    doc.build(story_for(guide, styles, theme, panel, version, doc.width), onFirstPage=decorate, onLaterPages=decorate)
+    doc.build(story_for(guide, styles, theme, panel, table, version, doc.width, doc.height),
+              onFirstPage=decorate, onLaterPages=decorate)
     return path
 
 
@@ -173,6 +257,7 @@ def main():
     parser.add_argument("--bold-font", required=True)
     parser.add_argument("--cjk-font", required=True)
     parser.add_argument("--panel", default="")
+    parser.add_argument("--panel-table", default=guide_panel.DEFAULT_TABLE)
     parser.add_argument("--version", default="2.0.0")
     args = parser.parse_args()
 
@@ -181,7 +266,7 @@ def main():
 
     for guide in (guide_en, guide_de, guide_ja):
         for suffix in ("_D", ""):
-            build_one(guide, suffix, args.out, args.panel, args.version)
+            build_one(guide, suffix, args.out, args.panel, args.panel_table, args.version)
     return 0
 
 
