@@ -8,6 +8,7 @@ The output is reproducible: the same inputs give the same bytes.
 
 import argparse
 import os
+import re
 import sys
 from xml.sax.saxutils import escape
 
@@ -80,8 +81,33 @@ def make_styles(theme, cjk):
     }
 
 
+# A number keeps its unit on its line: "3548 Hz" never breaks before "Hz".
+_NUMBER_AND_UNIT = re.compile(r"(\d) (Hz|kHz|dB|ms|s|%|Samples|samples|\u30b5\u30f3\u30d7\u30eb)(?![\w])")
+
+
+# Characters the Japanese face lacks (the check marks) or draws as a yen sign (the backslash).
+_LATIN_ONLY = re.compile("([\u2714\u2718\\\\]+)")
+
+
+# Characters that a guide sets in a face that has no glyph for them, by face: a box in print.
+MISSING_GLYPHS = {}
+
+
+def note_missing_glyphs(text, font_name):
+    glyphs = pdfmetrics.getFont(font_name).face.charToGlyph
+    for ch in text:
+        if not ch.isspace() and ord(ch) not in glyphs:
+            MISSING_GLYPHS.setdefault(font_name, set()).add(ch)
+
+
 def paragraph(text, style):
-    return Paragraph(escape(text), style)
+    text = _NUMBER_AND_UNIT.sub("\\1\u00a0\\2", text)
+    markup = escape(text)
+    if style.fontName == "GuideCJK":
+        markup = _LATIN_ONLY.sub(r'<font name="GuideSans">\1</font>', markup)
+        text = _LATIN_ONLY.sub("", text)
+    note_missing_glyphs(text, style.fontName)
+    return Paragraph(markup, style)
 
 
 class CalloutPanel(Flowable):
@@ -267,7 +293,11 @@ def main():
     for guide in (guide_en, guide_de, guide_ja):
         for suffix in ("_D", ""):
             build_one(guide, suffix, args.out, args.panel, args.panel_table, args.version)
-    return 0
+
+    for font_name, chars in sorted(MISSING_GLYPHS.items()):
+        print("build_guides.py: %s has no glyph for %s" % (font_name, " ".join("U+%04X" % ord(c) for c in sorted(chars))),
+              file=sys.stderr)
+    return 1 if MISSING_GLYPHS else 0
 
 
 if __name__ == "__main__":
