@@ -17,7 +17,7 @@ LEGEND_HEADERS = ("Nr.", "Bedienelement", "Funktion")
 
 LEGEND = {
     "bypass": ("Bypass (Symbol mit gebogenem Pfeil)", "Leitet das Eingangssignal unbearbeitet durch; leuchtet rot, solange es aktiv ist."),
-    "os": ("OS (Oversampling)", "Betreibt die S\u00e4ttigungsstufen mit h\u00f6herer Abtastrate; leuchtet golden."),
+    "os": ("OS (Oversampling)", "Betreibt Eingangsansteuerung und Hammer mit h\u00f6herer Abtastrate; leuchtet golden."),
     "arrows": ("Voriges / n\u00e4chstes Preset (Pfeile)", "L\u00e4dt das Preset vor oder nach dem aktuellen in dessen Ordner."),
     "preset": ("Preset-Name", "Zeigt das aktuelle Preset; ein Klick \u00f6ffnet oder schlie\u00dft den Preset-Browser. Ein "
                               "roter Punkt an der linken Ecke zeigt ge\u00e4nderte Einstellungen an."),
@@ -197,7 +197,7 @@ BLOCKS = [
                         "Glocke bei etwa 18 Hz und ein Hochpass bei etwa 23 Hz, die st\u00e4ndig leicht wandern) "
                         "f\u00fcr Gewicht, Dichte und ver\u00e4nderte Obert\u00f6ne. Steuern Sie ihn mit OUT und VOICE an "
                         "und gleichen Sie den Pegel mit TRIM aus."),
-        ("OS (2)", "Oversampling f\u00fcr die S\u00e4ttigungsstufen: vierfach unter 88,2 kHz, zweifach bei 88,2 und "
+        ("OS (2)", "Oversampling f\u00fcr die Eingangsansteuerung (VOICE) und den Hammer: vierfach unter 88,2 kHz, zweifach bei 88,2 und "
                    "96 kHz, keines \u00fcber 96 kHz. Es gl\u00e4ttet die Obert\u00f6ne, ohne die Klangfarbe zu "
                    "\u00e4ndern, und f\u00fcgt Latenz hinzu (siehe letztes Kapitel), die dem Host gemeldet wird."),
         ("OUT (13)", "Von -12 bis +12 dB in Schritten von 0,01 dB, Voreinstellung 0 dB. Der Pegel vor dem Hammer "

@@ -15,7 +15,7 @@ LEGEND_HEADERS = ("No.", "Control", "What it does")
 
 LEGEND = {
     "bypass": ("Bypass (curved-arrow icon)", "Passes the input through unprocessed; lit red while on."),
-    "os": ("OS (oversampling)", "Runs the saturation stages at a higher sample rate; lit gold while on."),
+    "os": ("OS (oversampling)", "Runs the input drive and the Hammer at a higher sample rate; lit gold while on."),
     "arrows": ("Previous / next preset (arrows)", "Load the preset before or after the current one in its folder."),
     "preset": ("Preset name", "Shows the current preset; click it to open or close the preset browser. A red dot "
                               "at its left corner means the settings have changed."),
@@ -177,7 +177,7 @@ BLOCKS = [
         ("Hammer (33)", "Inserts the Hammer: a saturation stage with its transformer filters (a bell near 18 Hz "
                         "and a high-pass near 23 Hz that keep wandering slightly), for weight, density and "
                         "harmonic reshaping. Drive it with OUT and VOICE and match the level with TRIM."),
-        ("OS (2)", "Oversampling for the saturation stages: four times below 88.2 kHz, twice at 88.2 and 96 kHz, "
+        ("OS (2)", "Oversampling for the input drive (VOICE) and the Hammer: four times below 88.2 kHz, twice at 88.2 and 96 kHz, "
                    "none above 96 kHz. It tidies the harmonics without changing the voicing and adds latency "
                    "(see the last chapter), which the host is told."),
         ("OUT (13)", "From -12 to +12 dB in steps of 0.01 dB, default 0 dB. The level before the Hammer and the "
