@@ -242,23 +242,7 @@ void MPresetManager::resized()
     if (const int indent = (int) (w * 0.03f); indent != tree.getIndentSize())
         tree.setIndentSize (indent);
 
-    const int indent = tree.getIndentSize();
-    const int nodeHeight = (int) (h * 0.075f);
-
-    std::function<void (MTreeViewItem&, int)> sizeNodes = [&] (MTreeViewItem& node, int depth)
-    {
-        node.itemHeight = nodeHeight;
-        node.itemWidth = (int) (w * 0.2f + (float) (depth * indent));
-
-        for (int i = 0; i < node.getNumSubItems(); ++i)
-            sizeNodes (*node.getSubItem (i), depth + 1);
-    };
-
-    if (superRootItem != nullptr)
-    {
-        sizeNodes (*superRootItem, 0);
-        superRootItem->treeHasChanged();
-    }
+    sizeTreeRows();
 
     fileList.setRowHeight (juce::jmax (1, (int) (h * 0.09f)));
 
@@ -270,6 +254,29 @@ void MPresetManager::resized()
         bottomRow[i]->setBounds ((int) ((w / 6.0f) * (float) i), (int) (h - b * 1.3f), getWidth() / 6, (int) b);
         bottomLooks[i]->setScaledSize ((float) bottomRow[i]->getWidth(), (float) bottomRow[i]->getHeight(), 0, 0, 0, 0);
     }
+}
+
+void MPresetManager::sizeTreeRows()
+{
+    if (superRootItem == nullptr)
+        return;
+
+    const auto w = (float) getWidth();
+    const int indent = tree.getIndentSize();
+    const int nodeHeight = (int) ((float) getHeight() * 0.075f);
+
+    std::function<void (MTreeViewItem&, int)> sizeNodes = [&] (MTreeViewItem& node, int depth)
+    {
+        node.itemHeight = nodeHeight;
+        node.itemWidth = (int) (w * 0.2f + (float) (depth * indent));
+
+        for (int i = 0; i < node.getNumSubItems(); ++i)
+            if (auto* child = node.getSubNode (i))
+                sizeNodes (*child, depth + 1);
+    };
+
+    sizeNodes (*superRootItem, 0);
+    superRootItem->treeHasChanged();
 }
 
 void MPresetManager::paint (juce::Graphics& g)
@@ -441,9 +448,18 @@ void MPresetManager::selectNodeFor (const juce::File& folder)
 
     if (auto* node = MTreeViewItem::findAndOpenPath (*superRootItem, folder.getFullPathName()))
     {
+        juce::WeakReference<MTreeViewItem> shown (node);
         node->setOpen (true);
         node->setSelected (true, true);
-        tree.scrollToKeepItemVisible (node);
+
+        // The selection's callback may rebuild the tree; opening may have added rows, and the
+        // view scrolls by the rows' last layout, so they are sized and laid out first.
+        if (shown != nullptr)
+        {
+            sizeTreeRows();
+            tree.layOutNow();
+            tree.scrollToKeepItemVisible (shown.get());
+        }
     }
 }
 
@@ -653,7 +669,8 @@ void MPresetManager::pageStep (bool up)
     if (start == nullptr)
         return;
 
-    const int startY = start->getItemY(), startHeight = start->getTotalHeight();
+    const auto startPosition = start->getItemPosition (false);
+    const int startY = startPosition.getY(), startHeight = startPosition.getHeight();
     int previousRow = start->getRowNumberInTree();
 
     for (;;)
@@ -669,8 +686,10 @@ void MPresetManager::pageStep (bool up)
         if (row == previousRow)
             return;
 
-        if (up ? now->getItemY() <= startY + startHeight - tree.getHeight()
-               : now->getItemY() >= startY + tree.getHeight() - startHeight)
+        const int y = now->getItemPosition (false).getY();
+
+        if (up ? y <= startY + startHeight - tree.getHeight()
+               : y >= startY + tree.getHeight() - startHeight)
             return;
 
         previousRow = row;

@@ -151,6 +151,8 @@ private:
     void folderSelected (const juce::File& folder);
     void buildTreeTop();
     void selectNodeFor (const juce::File& folder);
+    /** Gives every node of the tree its row height and width for the panel's size. */
+    void sizeTreeRows();
     void attachButton (juce::Button&, LAFs::ButtonLAF&);
     void wirePanels();
     void selectListRow (int row, bool scroll);

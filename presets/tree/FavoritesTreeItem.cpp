@@ -7,8 +7,10 @@ FavoritesTreeItem::FavoritesTreeItem (std::function<void (const juce::File&)> ca
 {
 }
 
-void FavoritesTreeItem::paintItem (juce::Graphics& g, int width, int height)
+void FavoritesTreeItem::paintItem (juce::Graphics& g, int, int height)
 {
+    const auto width = getRowWidth();
+
     if (getOwnerView() != nullptr && isSelected())
     {
         g.setColour (juce::Colour (0xffd3d3d3).withAlpha ((juce::uint8) 0x80));

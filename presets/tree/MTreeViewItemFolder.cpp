@@ -3,7 +3,7 @@
 #include "presets/tree/DragDescription.h"
 #include "presets/tree/NaturalCompare.h"
 
-#include <algorithm>
+#include <map>
 
 namespace
 {
@@ -62,7 +62,7 @@ void MTreeViewItem::itemOpennessChanged (bool isNowOpen)
 
     for (int i = getNumSubItems(); --i >= 0;)
     {
-        auto* child = getSubItem (i);
+        auto* child = getSubNode (i);
 
         if (child->getUniqueName() != favouritesUniqueName && child->getFolderName() != favouritesName)
             removeSubItem (i, true);
@@ -71,7 +71,7 @@ void MTreeViewItem::itemOpennessChanged (bool isNowOpen)
     juce::Array<juce::File> kept;
 
     for (int i = 0; i < getNumSubItems(); ++i)
-        kept.add (getSubItem (i)->folder);
+        kept.add (getSubNode (i)->folder);
 
     // A kept node is not listed a second time: each folder appears once under its parent.
     forEachVisibleSubFolder (folder, [this, &kept] (const juce::File& sub)
@@ -101,31 +101,37 @@ void MTreeViewItem::itemOpennessChanged (bool isNowOpen)
 
 void MTreeViewItem::sortChildrenByFolder()
 {
-    struct Entry
+    struct Key
     {
-        MTreeViewItem* item;
         bool isDirectory;
         juce::String name;
     };
 
-    // Attributes are read once, so the order cannot change while sorting.
-    std::vector<Entry> entries;
+    // Attributes are read once before sorting: a folder that vanished meanwhile cannot make
+    // the order inconsistent halfway through.
+    std::map<const juce::TreeViewItem*, Key> keys;
 
-    for (auto* child : subItems)
-        entries.push_back ({ child, child->folder.isDirectory(), child->getFolderName() });
+    for (int i = 0; i < getNumSubItems(); ++i)
+        if (auto* child = getSubNode (i))
+            keys[child] = { child->folder.isDirectory(), child->getFolderName() };
 
-    std::stable_sort (entries.begin(), entries.end(), [] (const Entry& a, const Entry& b)
+    struct Order
     {
-        if (a.isDirectory != b.isDirectory)
-            return a.isDirectory;
+        const std::map<const juce::TreeViewItem*, Key>& keys;
 
-        return compareNatural (a.name, b.name) < 0;
-    });
+        int compareElements (const juce::TreeViewItem* a, const juce::TreeViewItem* b) const
+        {
+            const auto& ka = keys.at (a);
+            const auto& kb = keys.at (b);
 
-    for (int i = 0; i < (int) entries.size(); ++i)
-        subItems.move (subItems.indexOf (entries[(size_t) i].item), i);
+            if (ka.isDirectory != kb.isDirectory)
+                return ka.isDirectory ? -1 : 1;
 
-    treeHasChanged();
+            return compareNatural (ka.name, kb.name);
+        }
+    } order { keys };
+
+    sortSubItems (order);
 }
 
 void MTreeViewItem::relistChildren()
@@ -139,7 +145,9 @@ void MTreeViewItem::relistChildren()
 //==============================================================================
 void MTreeViewItem::paintItem (juce::Graphics& g, int width, int height)
 {
-    const auto indent = ownerView != nullptr ? ownerView->getIndentSize() : 8;
+    auto* view = getOwnerView();
+    const auto indent = view != nullptr ? view->getIndentSize() : 8;
+    width = getRowWidth();
     g.setFont (juce::Font (juce::FontOptions ((float) height * 0.9f)));
 
     g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x66));
@@ -158,15 +166,19 @@ void MTreeViewItem::paintItem (juce::Graphics& g, int width, int height)
 
 void MTreeViewItem::itemClicked (const juce::MouseEvent&)
 {
-    if (parentItem != nullptr)
+    if (auto* parent = getParentItem())
     {
-        for (auto* sibling : parentItem->subItems)
-            if (sibling->isSelected())
+        for (int i = 0; i < parent->getNumSubItems(); ++i)
+            if (auto* sibling = parent->getSubItem (i); sibling->isSelected())
                 sibling->setSelected (false, false);
+    }
+    else if (auto* view = getOwnerView())
+    {
+        view->clearSelectedItems();
     }
     else
     {
-        getTopLevelItem()->deselectAllRecursively (nullptr);
+        setSelected (false, false);
     }
 
     setSelected (true, true);
@@ -205,15 +217,50 @@ MTreeViewItem* MTreeViewItem::findAndOpenPath (MTreeViewItem& start, const juce:
         start.setOpen (true);
 
     for (int i = 0; i < start.getNumSubItems(); ++i)
-        if (auto* found = findAndOpenPath (*start.getSubItem (i), path))
-            return found;
+        if (auto* child = start.getSubNode (i))
+            if (auto* found = findAndOpenPath (*child, path))
+                return found;
 
     return nullptr;
 }
 
+namespace
+{
+/** Opens and selects the node of path below start. The selection runs the owner's callback,
+    which may replace every node: the answer is empty when the node is gone. */
+juce::WeakReference<MTreeViewItem> openAndSelect (MTreeViewItem& start, const juce::String& path)
+{
+    juce::WeakReference<MTreeViewItem> found (MTreeViewItem::findAndOpenPath (start, path));
+
+    if (found != nullptr)
+        found->setOpen (true);
+
+    if (found != nullptr)
+        found->setSelected (true, true);
+
+    return found;
+}
+
+/** Lets the view's parent size the rows, then scrolls the node into view: the view measures
+    rows before it scrolls, and new rows are neither sized nor laid out until then. */
+void layOutAndShow (MTreeView& view, const juce::WeakReference<MTreeViewItem>& node)
+{
+    juce::Component::SafePointer<MTreeView> safeView (&view);
+
+    if (auto* parent = view.getParentComponent())
+        parent->resized();
+
+    if (safeView != nullptr && node != nullptr && node->getOwnerView() == &view)
+    {
+        view.layOutNow();
+        view.scrollToKeepItemVisible (node.get());
+    }
+}
+}
+
 void MTreeViewItem::refreshTreeAsync (MTreeViewItem& node, const juce::String& path)
 {
-    juce::Component::SafePointer<MTreeView> safeView (node.getOwnerView());
+    juce::Component::SafePointer<MTreeView> safeView (node.getOwnerTree());
 
     juce::MessageManager::callAsync ([safeView, path]
     {
@@ -222,40 +269,29 @@ void MTreeViewItem::refreshTreeAsync (MTreeViewItem& node, const juce::String& p
         if (view == nullptr)
             return;
 
-        juce::Component::SafePointer<juce::Component> parent (view->getParentComponent());
-        auto* root = view->getRootItem();
+        juce::WeakReference<MTreeViewItem> root (asNode (view->getRootItem())), found;
 
         if (root != nullptr && root->getNumSubItems() >= 2)
         {
-            juce::Component::SafePointer<MTreeViewItem> safeRoot (root);
-            auto* presetsNode = root->getSubItem (1);
+            auto* presetsNode = root->getSubNode (1);
             const auto saved = presetsNode->getOpennessState();
 
             presetsNode->relistChildren();
+            found = openAndSelect (*presetsNode, path);
 
-            // The selection runs the owner's callback, which may replace the nodes.
-            if (juce::Component::SafePointer<MTreeViewItem> found = findAndOpenPath (*presetsNode, path))
-            {
-                found->setOpen (true);
-                found->setSelected (true, true);
-
-                if (safeView != nullptr && found != nullptr)
-                    view->scrollToKeepItemVisible (found);
-            }
-
-            if (safeView != nullptr && safeRoot != nullptr && saved != nullptr && view->getRootItem() == root
+            if (safeView != nullptr && root != nullptr && saved != nullptr && view->getRootItem() == root.get()
                 && root->getNumSubItems() >= 2)
-                root->getSubItem (1)->restoreOpennessState (*saved);
+                root->getSubNode (1)->restoreOpennessState (*saved);
         }
 
-        if (auto* p = parent.getComponent())
-            p->resized();
+        if (safeView != nullptr)
+            layOutAndShow (*view, found);
     });
 }
 
 void MTreeViewItem::rebuildAndSelect (const juce::String& path)
 {
-    auto* view = getOwnerView();
+    auto* view = getOwnerTree();
 
     if (view == nullptr)
         return;
@@ -268,16 +304,8 @@ void MTreeViewItem::rebuildAndSelect (const juce::String& path)
     if (saved != nullptr)
         restoreOpennessState (*saved);
 
-    if (juce::Component::SafePointer<MTreeViewItem> found = findAndOpenPath (*this, path))
-    {
-        found->setOpen (true);
-        found->setSelected (true, true);
-
-        if (safeView != nullptr && found != nullptr)
-            view->scrollToKeepItemVisible (found);
-    }
+    const auto found = openAndSelect (*this, path);
 
     if (safeView != nullptr)
-        if (auto* parent = view->getParentComponent())
-            parent->resized();
+        layOutAndShow (*view, found);
 }

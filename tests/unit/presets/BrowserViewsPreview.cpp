@@ -83,7 +83,7 @@ TEST (BrowserViewsPreview, RendersTreeListAndPanels)
             n.itemWidth = (int) ((float) W * 0.2f + (float) (depth * indent));
 
             for (int i = 0; i < n.getNumSubItems(); ++i)
-                size (*n.getSubItem (i), depth + 1);
+                size (*n.getSubNode (i), depth + 1);
         };
         size (*superRoot, 0);
         tree.setBounds (0, 0, (int) ((float) W * 0.4f), 196 * scale);

@@ -17,7 +17,7 @@ juce::StringArray childNames (const MTreeViewItem& node)
     juce::StringArray names;
 
     for (int i = 0; i < node.getNumSubItems(); ++i)
-        names.add (node.getSubItem (i)->getFolderName());
+        names.add (node.getSubNode (i)->getFolderName());
 
     return names;
 }
@@ -87,7 +87,7 @@ struct BrowserTree
             return &node;
 
         for (int i = 0; i < node.getNumSubItems(); ++i)
-            if (auto* found = findIn (*node.getSubItem (i), folder))
+            if (auto* found = findIn (*node.getSubNode (i), folder))
                 return found;
 
         return nullptr;
@@ -396,7 +396,7 @@ TEST (MTreeViewItemDrops, AFolderDroppedBelowTheRowsOrBetweenTopRowsGoesNowhere)
     const auto description = DragDescription::makeFolderDescription (src);
     const auto presetsRow = t.presetsRoot->getItemPosition (true);
     t.tree.itemDragMove ({ description, &t.tree, { 40, 190 } });
-    EXPECT_FALSE (t.tree.isShowingDropHighlight());
+    EXPECT_EQ (presettest::dropHighlightPixels (t.tree), 0);
     t.tree.itemDropped ({ description, &t.tree, { 40, 190 } });
     t.tree.itemDropped ({ description, &t.tree, { 40, presetsRow.getY() + 1 } });
 

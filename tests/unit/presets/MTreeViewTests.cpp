@@ -1,5 +1,4 @@
 #include "presets/tree/MTreeViewItem.h"
-#include "presets/tree/MTreeViewport.h"
 #include "tests/unit/presets/PresetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +17,6 @@ public:
     juce::String getUniqueName() const override          { return name; }
     void itemOpennessChanged (bool) override             {}
     void paintItem (juce::Graphics& g, int, int) override { g.fillAll (juce::Colours::white); }
-    void paintVerticalConnectingLine (juce::Graphics&, const juce::Line<float>&) override   { ++linesPainted; }
-    void paintHorizontalConnectingLine (juce::Graphics&, const juce::Line<float>&) override { ++linesPainted; }
     void itemClicked (const juce::MouseEvent& e) override { clicks.add (e.getPosition()); }
     bool isInterestedInDragSource (const juce::DragAndDropTarget::SourceDetails&) override { return true; }
     void itemDropped (const juce::DragAndDropTarget::SourceDetails&, int index) override  { drops.add (index); }
@@ -34,7 +31,6 @@ public:
     juce::String name;
     juce::Array<juce::Point<int>> clicks;
     juce::Array<int> drops;
-    static inline int linesPainted = 0;
 };
 
 /** A look-and-feel that would ask for connecting lines and a large indent. */
@@ -65,6 +61,11 @@ struct TreeFixture
     ~TreeFixture() { tree.setRootItem (nullptr); }
 
     juce::Component* content() const { return tree.getViewport()->getViewedComponent(); }
+
+    /** Where a node's row lies in the content. */
+    static int rowY (const MTreeViewItem& node) { return node.getItemPosition (false).getY(); }
+
+    int highlightPixelsIn (juce::Rectangle<int> area) { return presettest::dropHighlightPixels (tree, area); }
 
     juce::MouseEvent eventAt (juce::Component& c, juce::Point<float> p, int clicks = 1,
                               juce::ModifierKeys mods = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier)) const
@@ -105,7 +106,7 @@ TEST (MTreeView, TheOpenCloseZoneIsTheIndentWideStripLeftOfTheNode)
     TreeFixture f;
 
     // child is at x 16, its box spans 8..16; row 1 is y 20..40.
-    const auto rowY = f.child->getItemY() + 10;
+    const auto rowY = f.rowY (*f.child) + 10;
     ASSERT_EQ (f.child->getRowNumberInTree(), 1);
 
     f.pressAt (7, rowY);
@@ -124,7 +125,7 @@ TEST (MTreeView, TheOpenCloseZoneIsTheIndentWideStripLeftOfTheNode)
 
     f.tree.setIndentSize (12);
     pumpMessages();
-    const auto y2 = f.child->getItemY() + 10;
+    const auto y2 = f.rowY (*f.child) + 10;
     f.pressAt (11, y2);
     EXPECT_TRUE (f.child->isOpen());
     f.pressAt (12, y2);
@@ -144,15 +145,15 @@ TEST (MTreeView, RowsUseTheOwnersHeightsAndTheContentIsAsWideAsTheWidestItemPlus
     pumpMessages();
 
     EXPECT_EQ (moved->itemHeight, 27);
-    EXPECT_EQ (f.grandchild->getTotalHeight(), 33);
-    EXPECT_EQ (f.top->getTotalHeight(), 20 + 20 + 33);
-    EXPECT_EQ (moved->getItemY(), 20 + 20 + 33 + 20);
+    EXPECT_EQ (f.grandchild->getItemPosition (false).getHeight(), 33);
+    EXPECT_EQ (f.top->getItemPosition (false).getHeight(), 20 + 20 + 33);
+    EXPECT_EQ (f.rowY (*moved), 20 + 20 + 33 + 20);
 
-    // The total width carries no indent: 300 + 50, not 300 + 24 + 50.
+    // The owner's width already counts the indent: 300 + 50, not 300 + 24 + 50.
     EXPECT_EQ (f.content()->getWidth(), 350);
 
     f.grandchild->itemWidth = 10;
-    f.tree.updateVisibleItems();
+    f.grandchild->treeHasChanged();
     pumpMessages();
     EXPECT_EQ (f.content()->getWidth(), f.tree.getViewport()->getMaximumVisibleWidth());
 
@@ -223,7 +224,7 @@ TEST (MTreeView, PaintsDarkGreyOnBlackWithAFrameOpenOnTheRightAndNoConnectingLin
     LinesLookAndFeel laf;
     f.tree.setLookAndFeel (&laf);
     f.tree.setColour (MTreeView::backgroundColourId, juce::Colours::red);
-    PlainNode::linesPainted = 0;
+    f.tree.setColour (MTreeView::linesColourId, juce::Colour (0xff00ff00));
 
     const auto image = f.tree.createComponentSnapshot (f.tree.getLocalBounds(), true, 1.0f);
     const auto background = image.getPixelAt (100, 150);   // below the rows
@@ -233,11 +234,19 @@ TEST (MTreeView, PaintsDarkGreyOnBlackWithAFrameOpenOnTheRightAndNoConnectingLin
     EXPECT_GT (image.getPixelAt (0, 150).getRed(), background.getRed() + 20);
     EXPECT_GT (image.getPixelAt (100, 195).getRed(), background.getRed() + 20);
     EXPECT_NEAR (image.getPixelAt (147, 150).getRed(), background.getRed(), 2);
-    EXPECT_EQ (PlainNode::linesPainted, 0);
+
+    int linePixels = 0;
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (const auto c = image.getPixelAt (x, y); c.getGreen() > 150 && c.getRed() < 100)
+                ++linePixels;
+
+    EXPECT_EQ (linePixels, 0);
 
     // Rows: the node paints white right of its x only.
-    EXPECT_EQ (image.getPixelAt (30, f.child->getItemY() + 10), juce::Colours::white);
-    EXPECT_NE (image.getPixelAt (3, f.child->getItemY() + 10), juce::Colours::white);
+    EXPECT_EQ (image.getPixelAt (30, f.rowY (*f.child) + 10), juce::Colours::white);
+    EXPECT_NE (image.getPixelAt (3, f.rowY (*f.child) + 10), juce::Colours::white);
     f.tree.setLookAndFeel (nullptr);
 }
 
@@ -250,18 +259,21 @@ TEST (MTreeView, DropsBelowTheLastRowGoToTheRootAndInsideARowToThatNode)
     EXPECT_EQ (f.root.drops, juce::Array<int> ({ 2 }));
 
     // The middle half of a closed, childless row drops into that node.
-    f.tree.itemDropped ({ description, &f.tree, { 50, f.second->getItemY() + 10 } });
+    f.tree.itemDropped ({ description, &f.tree, { 50, f.rowY (*f.second) + 10 } });
     EXPECT_EQ (f.second->drops, juce::Array<int> ({ 0 }));
 
     // The top quarter of a row is between rows: the drop goes to the parent.
-    f.tree.itemDropped ({ description, &f.tree, { 50, f.second->getItemY() + 2 } });
+    f.tree.itemDropped ({ description, &f.tree, { 50, f.rowY (*f.second) + 2 } });
     EXPECT_EQ (f.root.drops, juce::Array<int> ({ 2, 1 }));
 
-    f.tree.itemDragMove ({ description, &f.tree, { 50, f.second->getItemY() + 10 } });
-    EXPECT_TRUE (f.tree.isShowingDropHighlight());
-    EXPECT_EQ (f.tree.getHighlightedDropTarget(), f.second);
+    // While dragging over it, that row is framed; nothing is highlighted after the drag leaves.
+    const juce::Rectangle<int> secondRow (0, f.rowY (*f.second), 148, 20), topRow (0, f.rowY (*f.top), 148, 20);
+    EXPECT_EQ (f.highlightPixelsIn (f.tree.getLocalBounds()), 0);
+    f.tree.itemDragMove ({ description, &f.tree, { 50, f.rowY (*f.second) + 10 } });
+    EXPECT_GT (f.highlightPixelsIn (secondRow), 40);
+    EXPECT_EQ (f.highlightPixelsIn (topRow), 0);
     f.tree.itemDragExit ({ description, &f.tree, {} });
-    EXPECT_FALSE (f.tree.isShowingDropHighlight());
+    EXPECT_EQ (f.highlightPixelsIn (f.tree.getLocalBounds()), 0);
 }
 
 TEST (MTreeView, ScreenReadersSeeATableWithOneCellPerRow)
@@ -275,7 +287,7 @@ TEST (MTreeView, ScreenReadersSeeATableWithOneCellPerRow)
     EXPECT_EQ (handler->getTableInterface()->getNumRows(), 4);
     EXPECT_EQ (handler->getTableInterface()->getNumColumns(), 1);
 
-    auto* rowComponent = dynamic_cast<MTreeView::ItemComponent*> (f.tree.getItemComponent (f.child));
+    auto* rowComponent = f.tree.getItemComponent (f.child);
     ASSERT_NE (rowComponent, nullptr);
     const auto row = rowComponent->createAccessibilityHandler();
     EXPECT_EQ (row->getRole(), juce::AccessibilityRole::treeItem);

@@ -328,3 +328,26 @@ TEST_F (PresetBrowser, PaintsTheClosedStripTheOpenPanelAndTheDot)
         click (browser->closeButton);
     }
 }
+
+TEST_F (PresetBrowser, ARebuildShowsTheSelectedFolderWhereverItLies)
+{
+    for (int i = 0; i < 30; ++i)
+        presets.folder ("Zone " + juce::String (i) + "/Inner");
+
+    open();
+
+    // Down the list, back up, and far down again from a view scrolled elsewhere.
+    for (auto* folder : { "Zone 25/Inner", "Keys", "Zone 28/Inner", "Zone 3" })
+    {
+        browser->rebuildTree (file (folder));
+        presettest::pumpMessages();
+
+        auto* shown = browser->tree.getSelectedItem (0);
+        ASSERT_NE (shown, nullptr);
+        EXPECT_EQ (asNode (shown)->folder, file (folder));
+
+        const auto row = shown->getItemPosition (true);
+        EXPECT_GE (row.getY(), 0) << folder;
+        EXPECT_LE (row.getY() + asNode (shown)->itemHeight, browser->tree.getViewport()->getViewHeight()) << folder;
+    }
+}

@@ -24,6 +24,23 @@ inline void pumpMessages()
     }
 }
 
+/** Pixels of a tree's drop highlights inside area (all of the tree when empty): the view
+    paints them in its indicator colour, set here to one no row uses. */
+inline int dropHighlightPixels (juce::TreeView& tree, juce::Rectangle<int> area = {})
+{
+    tree.setColour (juce::TreeView::dragAndDropIndicatorColourId, juce::Colour (0xffff00ff));
+    const auto image = tree.createComponentSnapshot (tree.getLocalBounds(), true, 1.0f);
+    const auto r = area.isEmpty() ? tree.getLocalBounds() : area;
+    int n = 0;
+
+    for (int y = r.getY(); y < r.getBottom(); ++y)
+        for (int x = r.getX(); x < r.getRight(); ++x)
+            if (const auto c = image.getPixelAt (x, y); c.getRed() > 200 && c.getBlue() > 200 && c.getGreen() < 80)
+                ++n;
+
+    return n;
+}
+
 /** Records the browser's alerts instead of opening windows. */
 class AlertRecorder
 {
