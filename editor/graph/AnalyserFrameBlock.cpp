@@ -12,6 +12,22 @@ constexpr double fallSeconds = 0.2;
 constexpr int fallStepsPerUpdate = 500;
 constexpr float topLevelDb = -3.0f;
 constexpr float pixelsBelowBottom = 10.0f;
+
+// The smoothing across frequency (each bin takes a quarter of the one below) moves a smooth
+// peak up by a/(1 - a) = 1/3 of a bin; the points read that much higher to undo it.
+constexpr float smoothingLagBins = 1.0f / 3.0f;
+// Where bins lie further apart than this, points are spaced this far apart instead.
+constexpr float pointSpacingPixels = 0.5f;
+
+/** Cubic (Catmull-Rom) weights for the four bins around a fraction t between the middle two. */
+void cubicWeights (float t, float (&w)[4]) noexcept
+{
+    const auto t2 = t * t, t3 = t2 * t;
+    w[0] = 0.5f * (-t3 + 2.0f * t2 - t);
+    w[1] = 0.5f * (3.0f * t3 - 5.0f * t2 + 2.0f);
+    w[2] = 0.5f * (-3.0f * t3 + 4.0f * t2 + t);
+    w[3] = 0.5f * (t3 - t2);
+}
 } // namespace
 
 AnalyserFrameBlock::AnalyserFrameBlock (AnalyserFifo& sourceQueue)
@@ -41,7 +57,8 @@ void AnalyserFrameBlock::analyserSetup (int newOrder)
     magnitudeFifo.reset();
     pathFifo.reset();
 
-    xPositions.clear();
+    pathPoints.clear();
+    pointsBins = 0;
     tiltTable.clear();
 }
 
@@ -188,7 +205,55 @@ float AnalyserFrameBlock::frequencyToProportion (float frequency, float sampleRa
 {
     const auto lowEnd = std::log10 (minFrequency);
     const auto p = (std::log10 (frequency) - lowEnd) / (std::log10 (sampleRate / 2.0f) - lowEnd);
-    return std::pow (juce::jlimit (0.0f, 1.0f, p), 1.5f);
+    return std::isfinite (p) ? juce::jlimit (0.0f, 1.0f, p) : 0.0f;
+}
+
+void AnalyserFrameBlock::preparePathPoints (int numBins, float width, float binWidth, int sampleRate)
+{
+    pointsBins = numBins;
+    pointsWidth = width;
+    pointsBinWidth = binWidth;
+    pointsRate = sampleRate;
+    pathPoints.clear();
+
+    const auto rate = (float) sampleRate;
+    const auto binX = [&] (int bin) { return width * frequencyToProportion (((float) bin - smoothingLagBins) * binWidth, rate); };
+
+    const auto addPoint = [&] (float x, float fractionalBin)
+    {
+        PathPoint point;
+        point.x = x;
+        const auto below = (int) std::floor (fractionalBin);
+        point.firstBin = below - 1;
+        cubicWeights (fractionalBin - (float) below, point.weights);
+        pathPoints.push_back (point);
+    };
+
+    // The low end, where bins lie far apart: evenly spaced points between them.
+    int firstDenseBin = 1;
+
+    const auto isSparse = [&] (int bin)
+    {
+        // Bins below the axis's left end all sit on it.
+        return ((float) bin - smoothingLagBins) * binWidth <= minFrequency || binX (bin + 1) - binX (bin) > pointSpacingPixels;
+    };
+
+    while (firstDenseBin < numBins - 1 && isSparse (firstDenseBin))
+        ++firstDenseBin;
+
+    const auto lowLog = std::log10 (minFrequency);
+    const auto logSpan = std::log10 (rate / 2.0f) - lowLog;
+    const auto denseX = binX (firstDenseBin);
+
+    for (float x = 0.0f; x < denseX; x += pointSpacingPixels)
+    {
+        const auto frequency = std::pow (10.0f, lowLog + logSpan * x / width);
+        addPoint (x, frequency / binWidth + smoothingLagBins);
+    }
+
+    // Further up, one point per bin.
+    for (int bin = firstDenseBin; bin < numBins; ++bin)
+        addPoint (binX (bin), (float) bin);
 }
 
 void AnalyserFrameBlock::spectrumToPath (std::vector<float>& magnitudes, juce::Rectangle<float> bounds, int numSamples,
@@ -206,7 +271,8 @@ void AnalyserFrameBlock::spectrumToPath (std::vector<float>& magnitudes, juce::R
     if ((int) smoothers.size() != half || smootherRate != sampleRate)
         prepareSmoothers (half, sampleRate);
 
-    const int fallSkip = fallStepsPerUpdate * (sampleRate / 44100);
+    // Below 44.1 kHz the whole multiple is 0, and a peak would take minutes to fall.
+    const int fallSkip = fallStepsPerUpdate * juce::jmax (1, sampleRate / 44100);
 
     for (int i = 0; i < half; ++i)
     {
@@ -231,30 +297,38 @@ void AnalyserFrameBlock::spectrumToPath (std::vector<float>& magnitudes, juce::R
     const auto width = bounds.getWidth();
     const auto height = bounds.getHeight();
 
-    if ((int) xPositions.size() != half || ! juce::exactlyEqual (xWidth, width) || ! juce::exactlyEqual (xBinWidth, binWidth)
-        || xRate != sampleRate)
-    {
-        xWidth = width;
-        xBinWidth = binWidth;
-        xRate = sampleRate;
-        xPositions.assign ((size_t) half, 0.0f);
-
-        for (int k = 1; k < half; ++k)
-            xPositions[(size_t) k] = std::floor (frequencyToProportion ((float) k * binWidth, (float) sampleRate) * width);
-    }
+    if (pointsBins != half || ! juce::exactlyEqual (pointsWidth, width) || ! juce::exactlyEqual (pointsBinWidth, binWidth)
+        || pointsRate != sampleRate)
+        preparePathPoints (half, width, binWidth, sampleRate);
 
     workingPath.clear();
     workingPathBounds = bounds;
 
-    auto firstY = levelToY (magnitudes[0], height);
-    workingPath.startNewSubPath (bounds.getX(), bounds.getY() + (std::isfinite (firstY) ? firstY : height));
-
-    for (int k = 1; k < half; ++k)
+    const auto levelAt = [&] (const PathPoint& point)
     {
-        const auto y = levelToY (magnitudes[(size_t) k], height);
+        float level = 0.0f;
 
-        if (std::isfinite (y))
-            workingPath.lineTo (bounds.getX() + xPositions[(size_t) k], bounds.getY() + y);
+        for (int j = 0; j < 4; ++j)
+            level += point.weights[j] * magnitudes[(size_t) juce::jlimit (0, half - 1, point.firstBin + j)];
+
+        return level;
+    };
+
+    bool started = false;
+
+    for (const auto& point : pathPoints)
+    {
+        const auto y = levelToY (levelAt (point), height);
+
+        if (! started)
+        {
+            workingPath.startNewSubPath (bounds.getX() + point.x, bounds.getY() + (std::isfinite (y) ? y : height));
+            started = true;
+        }
+        else if (std::isfinite (y))
+        {
+            workingPath.lineTo (bounds.getX() + point.x, bounds.getY() + y);
+        }
     }
 
     if (pathFifo.getFreeSpace() > 0)

@@ -10,8 +10,8 @@
 #include "engine/analysis/AnalyserFifo.h"
 
 /** One live spectrum of the display: reads the blocks of one analyser queue, keeps the latest
-    2^order samples, and turns them into a path of smoothed decibel levels on a warped
-    logarithmic axis. Message thread only; the queue is its one link to the audio thread. */
+    2^order samples, and turns them into a path of smoothed decibel levels on the response
+    graph's logarithmic axis. Message thread only; the queue is its one link to the audio thread. */
 class AnalyserFrameBlock
 {
 public:
@@ -43,7 +43,7 @@ public:
     static float levelToY (float levelDb, float height) noexcept;
 
     /** Position 0..1 of a frequency on the display's axis: logarithmic from minFrequency to
-        half the rate, raised to the power 1.5 to give the low end less room. */
+        half the rate, as the response graph's grid and curve place it. */
     static float frequencyToProportion (float frequency, float sampleRate) noexcept;
 
     static constexpr float minFrequency = 10.0f;
@@ -79,12 +79,23 @@ private:
     std::vector<juce::LinearSmoothedValue<float>> smoothers;
     int smootherRate = 0;
 
-    // Per-bin tilt and x positions, recomputed only when what they depend on changes.
+    // Per-bin tilt and the path's points, recomputed only when what they depend on changes.
+    // Each point reads the levels around a fractional bin: where bins lie further apart than
+    // the points, a tone's peak lands between them, where its frequency is.
+    struct PathPoint
+    {
+        float x;
+        int firstBin;
+        float weights[4];
+    };
+
+    void preparePathPoints (int numBins, float width, float binWidth, int sampleRate);
+
     std::vector<float> tiltTable;
     double tiltRate = 0.0;
-    std::vector<float> xPositions;
-    float xWidth = 0.0f, xBinWidth = 0.0f;
-    int xRate = 0;
+    std::vector<PathPoint> pathPoints;
+    float pointsWidth = 0.0f, pointsBinWidth = 0.0f;
+    int pointsBins = 0, pointsRate = 0;
 
     juce::Path currentPath;
     juce::Rectangle<float> currentPathBounds, workingPathBounds;

@@ -51,6 +51,61 @@ juce::String wholeNumber (float value)
 {
     return juce::String (juce::roundToInt (value));
 }
+
+/** A magnitude as the curve draws it: non-finite counts as 0 dB, the floor is -100 dB. */
+double magnitudeToDb (double a)
+{
+    if (! std::isfinite (a))
+        a = 1.0;
+
+    return a > 0.0 ? juce::jmax (20.0 * std::log10 (a), (double) curveFloorDb) : (double) curveFloorDb;
+}
+
+/** The level below the first bin, where the measurement has no entry but the one at 0 Hz (which
+    a DC filter always empties). Two readings of bins 1 to 3: the trend of bins 1 and 2 (a
+    straight line in log frequency and dB), and a second-order high-pass fitted to bins 1 to 3
+    (its 1/|H|^2 is a quadratic in 1/f^2), which sees a cut whose corner lies near the first bin
+    where the trend sees a flat line. The lower of the two is drawn. */
+double levelBelowFirstBin (const std::vector<double>& magnitudes, double binWidth, double frequency)
+{
+    const auto trendFrom = [&] (int bin) { return magnitudeToDb (magnitudes[(size_t) bin]); };
+    const auto first = trendFrom (1);
+
+    if (magnitudes.size() < 3)
+        return first;
+
+    const auto slope = (trendFrom (2) - first) / std::log10 (2.0);
+    const auto trend = first + slope * std::log10 (frequency / binWidth);
+
+    if (magnitudes.size() < 4)
+        return trend;
+
+    double w[3], p[3];
+
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto a = magnitudes[(size_t) i + 1];
+
+        if (! std::isfinite (a) || a <= 0.0)
+            return trend;
+
+        const auto f = (double) (i + 1) * binWidth;
+        w[i] = 1.0 / (f * f);
+        p[i] = 1.0 / (a * a);
+    }
+
+    const auto d01 = (p[1] - p[0]) / (w[1] - w[0]);
+    const auto d12 = (p[2] - p[1]) / (w[2] - w[1]);
+    const auto d012 = (d12 - d01) / (w[2] - w[0]);
+    const auto at = 1.0 / (frequency * frequency);
+    const auto reciprocalPower = p[0] + (at - w[0]) * (d01 + (at - w[1]) * d012);
+
+    if (! std::isfinite (reciprocalPower) || reciprocalPower <= 0.0)
+        return trend;
+
+    const auto highPass = juce::jmax (-10.0 * std::log10 (reciprocalPower), (double) curveFloorDb);
+    return juce::jmin (trend, highPass);
+}
 } // namespace
 
 IRGraph::IRGraph (PluginProcessor& processorToShow, CurveSource source)
@@ -166,10 +221,12 @@ void IRGraph::restoreRangeFromState()
 {
     auto range = parseStoredRange (processor.getExtraProperty (StateKeys::responseRange, StateKeys::extraType));
 
+    // A restored state without a usable range (an imported preset, an older session) shows the
+    // widest one. Only the live state takes it: the preset files and the user's zoom stay.
     if (! range.has_value())
     {
         range = maxRange;
-        storeRange (*range);
+        processor.setExtraProperty ((double) *range, StateKeys::responseRange, StateKeys::extraType);
     }
 
     setRange (-*range, *range);
@@ -240,28 +297,36 @@ void IRGraph::buildResponsePath()
     const auto lowLog = std::log10 ((double) minFrequency);
     const auto highLog = std::log10 ((double) sampleRate / 2.0);
     const auto plot = plotArea.toFloat();
+    const auto binWidth = (double) sampleRate / (2.0 * (double) numEntries);
 
-    for (size_t k = 0; k < numEntries; ++k)
+    const auto addPoint = [&] (double frequency, double level)
     {
-        auto a = magnitudes[k];
-
-        if (! std::isfinite (a))
-            a = 1.0;
-
-        const auto level = a > 0.0 ? juce::jmax (20.0 * std::log10 (a), (double) curveFloorDb) : (double) curveFloorDb;
-        const auto frequency = (double) k * sampleRate / (2.0 * (double) numEntries);
         const auto x = (juce::jlimit (lowLog, highLog, std::log10 (frequency)) - lowLog) / (highLog - lowLog);
         const auto y = juce::jlimit (0.0, 1.0, 1.0 - (level - rangeBottom) / (double) (rangeTop - rangeBottom));
-
         const juce::Point<float> point (plot.getX() + (float) x * plot.getWidth(), plot.getY() + (float) y * plot.getHeight());
 
-        if (k == 0)
+        if (builtPoints.empty())
             curve.startNewSubPath (point);
         else
             curve.lineTo (point);
 
         builtPoints.push_back (point);
+    };
+
+    // The entry at 0 Hz is left out: drawn at the axis's left end it would show the DC filter's
+    // zero as a steep cut at 10 Hz. The left end comes from the bins above it instead.
+    size_t firstBin = 0;
+
+    if (numEntries >= 2)
+    {
+        firstBin = 1;
+
+        if (binWidth > (double) minFrequency)
+            addPoint ((double) minFrequency, levelBelowFirstBin (magnitudes, binWidth, (double) minFrequency));
     }
+
+    for (size_t k = firstBin; k < numEntries; ++k)
+        addPoint ((double) k * binWidth, magnitudeToDb (magnitudes[k]));
 
     if (! plotChanged)
         plotChanged = curveMovedVisibly();

@@ -52,7 +52,7 @@ public:
     float getRangeBottom() const noexcept { return rangeBottom; }
 
     /** Applies the range kept in the live state (after a state restore). A missing or
-        unusable entry gives the widest range, which is then stored again. */
+        unusable entry gives the widest range, written into the live state only. */
     void restoreRangeFromState();
 
     /** A stored range when it is a finite number from 2 to 26 dB. */

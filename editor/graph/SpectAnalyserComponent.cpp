@@ -74,7 +74,8 @@ void SpectAnalyserComponent::fillArea (juce::Graphics& g, const AnalyserFrameBlo
 
 void SpectAnalyserComponent::paint (juce::Graphics& g)
 {
-    const juce::Point<float> offset ((float) (int) ((float) getWidth() * 0.005f), (float) (int) ((float) getHeight() * 0.005f));
+    // Moved down a little, never sideways: a tone stays on its grid line.
+    const juce::Point<float> offset (0.0f, (float) (int) ((float) getHeight() * 0.005f));
 
     if (! inputHidden)
         fillArea (g, inputSpectrum, inputColour, offset);

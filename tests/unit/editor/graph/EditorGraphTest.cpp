@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace
 {
 // The editor with its real response graph, on a processor prepared as a host prepares it.
@@ -92,4 +94,78 @@ TEST_P (EditorRangeResync, PaintAfterAPresetOperationAppliesTheStatesRange)
 INSTANTIATE_TEST_SUITE_P (Cases, EditorRangeResync,
                           ::testing::Values (ResyncCase { "10", 10.0f }, ResyncCase { "1", 26.0f }, ResyncCase { "nan", 26.0f },
                                              ResyncCase { "27", 26.0f }));
+} // namespace
+
+namespace
+{
+/** The bytes of every preset file under the root, by path. */
+std::map<juce::String, juce::MemoryBlock> presetFileBytes (PluginProcessor& p)
+{
+    std::map<juce::String, juce::MemoryBlock> bytes;
+
+    for (const auto& file : p.presetFolderStore.listPresetFiles())
+    {
+        juce::MemoryBlock block;
+        file.loadFileAsData (block);
+        bytes[file.getFullPathName()] = block;
+    }
+
+    return bytes;
+}
+
+TEST_F (EditorGraphTest, LoadingAPresetWithoutARangeShowsTheWidestAndWritesNoFile)
+{
+    PluginEditor editor (*processor);
+    ASSERT_NE (editor.controlPanel.presetBrowser, nullptr);
+
+    // The user's zoom, stored in every preset that holds entries, the "Default" one among them.
+    processor->setGlobalPreferenceValue (14.0, StateKeys::responseRange, StateKeys::extraType);
+    const auto root = processor->presetFolderStore.presetsRoot;
+
+    const auto writeState = [] (juce::ValueTree state, const juce::File& file)
+    {
+        juce::MemoryBlock blob;
+        juce::AudioProcessor::copyXmlToBinary (*state.createXml(), blob);
+        ASSERT_TRUE (file.replaceWithData (blob.getData(), blob.getSize()));
+    };
+
+    writeState (processor->parameters.copyState(), root.getChildFile ("Kept.R958Preset"));
+
+    // An imported preset: it has entries, but none for the range.
+    auto imported = processor->parameters.copyState();
+
+    for (int i = imported.getNumChildren(); --i >= 0;)
+        if (imported.getChild (i).getProperty ("id").toString() == StateKeys::responseRange)
+            imported.removeChild (i, nullptr);
+
+    const auto importedFile = root.getChildFile ("Imported.R958Preset");
+    writeState (imported, importedFile);
+
+    const auto before = presetFileBytes (*processor);
+    ASSERT_EQ (before.size(), 3u);
+
+    editor.controlPanel.presetBrowser->loadPresetFile (importedFile);
+    graphtest::render (editor);
+    graphtest::render (editor);
+
+    EXPECT_EQ (editor.responseGraph.getRangeTop(), 26.0f) << "shown at the widest range";
+    EXPECT_EQ (presetFileBytes (*processor), before) << "no preset file was written";
+    EXPECT_EQ (processor->getGlobalPreference (StateKeys::responseRange, StateKeys::extraType).toString().getDoubleValue(), 14.0)
+        << "the user's zoom stays";
+
+    // The zoom buttons still step from the user's zoom and store it in every preset.
+    graphtest::click (editor.responseGraph.getZoomMinusButton());
+    EXPECT_EQ (editor.responseGraph.getRangeTop(), 12.0f);
+
+    for (const auto& file : processor->presetFolderStore.listPresetFiles())
+    {
+        juce::MemoryBlock block;
+        file.loadFileAsData (block);
+        const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+        ASSERT_NE (xml, nullptr);
+        const auto state = juce::ValueTree::fromXml (*xml);
+        EXPECT_EQ ((double) state.getChildWithProperty ("id", StateKeys::responseRange).getProperty ("value"), 12.0)
+            << file.getFileName();
+    }
+}
 } // namespace

@@ -1,4 +1,5 @@
 #include "editor/graph/IRGraph.h"
+#include "tests/unit/chain/ChainTestSupport.h"
 #include "tests/unit/editor/graph/GraphTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST_F (IRGraphTest, CurveSpansTheAxisFromTenHertzToHalfTheRate)
         const auto points = pointsOf (g.getCurve());
         ASSERT_EQ (points.size(), 1024u);
 
-        EXPECT_FLOAT_EQ (points.front().x, plot.getX()) << "bin 0 sits on the left edge";
+        EXPECT_FLOAT_EQ (points.front().x, plot.getX()) << "10 Hz sits on the left edge";
 
         // Bin k lies at k x rate / 2048 on the log axis from 10 Hz to half the rate.
         for (size_t k : { 1u, 47u, 500u, 1023u })
@@ -337,12 +338,12 @@ struct RestoreCase
 {
     const char* live; // nullptr: no entry in the live state
     float expectedRange;
-    bool storedAgain;
+    bool fallsBack;
 };
 
 class RestoreRange : public IRGraphTest, public ::testing::WithParamInterface<RestoreCase> {};
 
-TEST_P (RestoreRange, TakesTheLiveStatesRangeOrTheWidestStoredAgain)
+TEST_P (RestoreRange, TakesTheLiveStatesRangeOrTheWidestIntoTheLiveStateOnly)
 {
     const auto c = GetParam();
     auto& g = makeGraph();
@@ -355,9 +356,9 @@ TEST_P (RestoreRange, TakesTheLiveStatesRangeOrTheWidestStoredAgain)
 
     EXPECT_EQ (g.getRangeTop(), c.expectedRange);
     EXPECT_EQ (g.getRangeBottom(), -c.expectedRange);
-    EXPECT_EQ (storedRange().getDoubleValue(), c.storedAgain ? 26.0 : 12.0);
+    EXPECT_EQ (storedRange().getDoubleValue(), 12.0) << "the user's zoom stays";
 
-    if (c.storedAgain)
+    if (c.fallsBack)
         EXPECT_EQ (liveRange().getDoubleValue(), 26.0);
 }
 
@@ -591,5 +592,122 @@ TEST_F (IRGraphTest, SpectraStayInsideThePlotsRoundedCorners)
     EXPECT_NE (image.getPixelAt (plot.getRight() - 8, plot.getBottom() - 2), background) << "filled along the bottom";
     EXPECT_EQ (image.getPixelAt (plot.getRight() - 1, plot.getBottom() - 1), background) << "but not in the corner";
     EXPECT_EQ (image.getPixelAt (plot.getX(), plot.getBottom() - 1), background);
+}
+} // namespace
+
+namespace
+{
+/** The chain's steady gain in dB for a sine of the given frequency (the left channel). */
+double sineGainDb (chaintest::ProcessorRig& rig, double frequency, double rate)
+{
+    const int length = (int) (2.0 * rate);
+    juce::AudioBuffer<double> input (2, length);
+
+    for (int i = 0; i < length; ++i)
+        for (int ch = 0; ch < 2; ++ch)
+            input.setSample (ch, i, 0.05 * std::sin (juce::MathConstants<double>::twoPi * frequency * i / rate));
+
+    const auto output = rig.run (input);
+    // The second half, once every filter has settled.
+    const auto in = input.getRMSLevel (0, length / 2, length / 2);
+    const auto out = output.getRMSLevel (0, length / 2, length / 2);
+    return 20.0 * std::log10 (out / in);
+}
+
+/** The curve's level at its left end, 10 Hz, read back from the plot. */
+float levelAtTenHertz (const IRGraph& g)
+{
+    const auto plot = g.getPlotArea().toFloat();
+    const auto first = pointsOf (g.getCurve()).front();
+    EXPECT_FLOAT_EQ (first.x, plot.getX());
+    return g.getRangeTop() - (first.y - plot.getY()) / plot.getHeight() * (g.getRangeTop() - g.getRangeBottom());
+}
+
+struct LowEndCase
+{
+    double sampleRate;
+    int highPassStep; // 0: off
+};
+
+class CurveLowEnd : public ::testing::TestWithParam<LowEndCase> {};
+
+TEST_P (CurveLowEnd, TenHertzShowsTheGainTheChainGivesThere)
+{
+    const auto c = GetParam();
+    chaintest::ProcessorRig rig;
+    rig.prepare (c.sampleRate);
+
+    if (c.highPassStep > 0)
+    {
+        rig.set (ParameterIds::highPassOn, 1.0f);
+        rig.set (ParameterIds::highPassStep, (float) c.highPassStep);
+    }
+
+    // The measuring chain glides to the settings over its first measurements.
+    for (int i = 0; i < 60; ++i)
+        rig.processor.timerCallback (7);
+
+    auto& p = rig.processor;
+    IRGraph g (p, [&p] { return p.irProcessor.getMagnitudes(); });
+    g.setSize (designWidth, designHeight);
+    g.setSampleRate ((float) c.sampleRate);
+
+    if (c.highPassStep == 0)
+    {
+        // A narrow range reads the level finely; flat settings lose a fraction of a dB at 10 Hz.
+        g.setRange (-2.0f, 2.0f);
+        EXPECT_NEAR (levelAtTenHertz (g), 0.0f, 0.5f);
+        return;
+    }
+
+    const auto gain = sineGainDb (rig, 10.0, c.sampleRate);
+
+    if (gain < g.getRangeBottom())
+        EXPECT_FLOAT_EQ (levelAtTenHertz (g), g.getRangeBottom()) << "a gain below the plot lies on its bottom edge";
+    else
+        EXPECT_NEAR (levelAtTenHertz (g), gain, 3.0) << "the chain gives " << gain << " dB";
+}
+
+INSTANTIATE_TEST_SUITE_P (RatesAndSteps, CurveLowEnd,
+                          ::testing::Values (LowEndCase { 44100.0, 0 }, LowEndCase { 48000.0, 0 }, LowEndCase { 96000.0, 0 },
+                                             LowEndCase { 44100.0, 1 }, LowEndCase { 44100.0, 2 }, LowEndCase { 44100.0, 3 },
+                                             LowEndCase { 44100.0, 4 },
+                                             LowEndCase { 48000.0, 1 }, LowEndCase { 48000.0, 2 }, LowEndCase { 48000.0, 3 },
+                                             LowEndCase { 96000.0, 1 }, LowEndCase { 96000.0, 2 }, LowEndCase { 96000.0, 3 }));
+} // namespace
+
+namespace
+{
+TEST_F (IRGraphTest, ATonesPeakIsPaintedOnItsGridLine)
+{
+    // A 4096-sample host block gives the spectra 4096 points.
+    processor = graphtest::makePreparedProcessor (44100.0, 4096);
+    auto& g = makeGraph();
+    setMagnitudes (1.0e-9);
+    g.buildResponsePath();
+    g.getSpectrumDisplay().outputHidden = true;
+    graphtest::drain (processor->inputAnalyserFifo);
+
+    int64_t phase = 0;
+    graphtest::pushSine (processor->inputAnalyserFifo, 1000.0, 44100.0, 8192, 0.5f, phase);
+    g.getSpectrumDisplay().timerCallback();
+    const auto image = graphtest::render (g);
+    const auto plot = g.getPlotArea();
+
+    // The highest yellow pixel of the input spectrum.
+    const auto isYellow = [] (juce::Colour c) { return c.getRed() > 120 && c.getGreen() > 120 && c.getBlue() < 60; };
+    int peakX = -1;
+
+    for (int y = plot.getY(); y < plot.getBottom() && peakX < 0; ++y)
+        for (int x = plot.getX(); x < plot.getRight(); ++x)
+            if (isYellow (image.getPixelAt (x, y)))
+            {
+                peakX = x;
+                break;
+            }
+
+    ASSERT_GE (peakX, 0);
+    const auto gridX = (float) plot.getX() + (float) plot.getWidth() * (float) (2.0 / (std::log10 (22050.0) - 1.0));
+    EXPECT_NEAR ((float) peakX + 0.5f, gridX, 1.0f);
 }
 } // namespace

@@ -60,7 +60,13 @@ TEST (SpectrumDisplay, LevelScaleHasMinus3dBOnTopAndTheFloorTenPixelsBelow)
     EXPECT_GT (AnalyserFrameBlock::levelToY (-120.0f, displayHeight), displayHeight + 10.0f);
 }
 
-TEST (SpectrumDisplay, SineThroughTheQueuePeaksAtItsPlaceOnTheWarpedAxis)
+/** Where the response graph's grid puts a frequency across a plot of the given width. */
+float gridX (double frequency, double sampleRate, float width)
+{
+    return width * (float) ((std::log10 (frequency) - 1.0) / (std::log10 (sampleRate / 2.0) - 1.0));
+}
+
+TEST (SpectrumDisplay, SineThroughTheQueuePeaksOnTheGridsFrequency)
 {
     // A 4096-sample host block gives the display an order of 12 (4096 points).
     auto processor = graphtest::makePreparedProcessor (44100.0, 4096);
@@ -74,14 +80,52 @@ TEST (SpectrumDisplay, SineThroughTheQueuePeaksAtItsPlaceOnTheWarpedAxis)
 
     ASSERT_EQ (display.getInputSpectrum().getOrder(), 12);
     const auto peak = highestPoint (display.getInputSpectrum().getCurrentPath());
-    EXPECT_NEAR (peak.x / displayWidth, 0.4627f, 0.004f);
+    const auto onGrid = gridX (1000.0, 44100.0, displayWidth);
+    EXPECT_NEAR (peak.x, onGrid, 1.0f);
     EXPECT_LT (peak.y, AnalyserFrameBlock::levelToY (-20.0f, displayHeight));
 
     // A single peak: well away from it the spectrum lies on the floor.
     for (auto p : pointsOf (display.getInputSpectrum().getCurrentPath()))
-        if (p.x < 0.40f * displayWidth || p.x > 0.53f * displayWidth)
+        if (std::abs (p.x - onGrid) > 0.07f * displayWidth)
             ASSERT_GT (p.y, AnalyserFrameBlock::levelToY (-80.0f, displayHeight)) << p.x;
 }
+
+struct GridPeakCase
+{
+    double sampleRate;
+    int order;
+};
+
+class SpectrumOnTheGrid : public ::testing::TestWithParam<GridPeakCase> {};
+
+TEST_P (SpectrumOnTheGrid, ASinePeaksWithinAPixelOfItsGridFrequency)
+{
+    const auto [rate, order] = GetParam();
+
+    // The plot at the design size and at twice it.
+    for (const float width : { 612.0f, 1224.0f })
+        for (const double frequency : { 100.0, 1000.0, 10000.0 })
+        {
+            // Within a few bins of 0 Hz a tone's peak merges with its mirror image.
+            if (frequency < 6.0 * rate / (double) (1 << order))
+                continue;
+
+            auto queue = std::make_unique<AnalyserFifo>();
+            AnalyserFrameBlock block (*queue);
+            block.setOrder (order);
+            int64_t phase = 0;
+            graphtest::pushSine (*queue, frequency, rate, 2 << order, 0.5f, phase);
+            block.processFrames ({ 0.0f, 0.0f, width, displayHeight }, rate);
+
+            EXPECT_NEAR (highestPoint (block.getCurrentPath()).x, gridX (frequency, rate, width), 1.0f)
+                << frequency << " Hz on " << width << " px";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P (RatesAndOrders, SpectrumOnTheGrid,
+                          ::testing::Values (GridPeakCase { 44100.0, 9 }, GridPeakCase { 44100.0, 12 }, GridPeakCase { 44100.0, 13 },
+                                             GridPeakCase { 48000.0, 10 }, GridPeakCase { 48000.0, 12 }, GridPeakCase { 48000.0, 13 },
+                                             GridPeakCase { 96000.0, 11 }, GridPeakCase { 96000.0, 13 }));
 
 struct FallCase
 {
@@ -116,28 +160,11 @@ TEST_P (SpectrumFall, PeakShowsAtOnceAndFallsToTheFloorInTheStatedUpdates)
 }
 
 // A fall of floor(0.2 r) steps: the first silent update starts it with one step, each further
-// one takes 500 k + 1. 8820 steps at 44.1 kHz: 1 + 18 x 501 (0.63 s at 33 ms).
+// one takes 500 k + 1, with k the rate in whole multiples of 44.1 kHz but at least 1.
+// 8820 steps at 44.1 kHz: 1 + 18 x 501 (0.63 s at 33 ms); 6400 at 32 kHz: 1 + 13 x 501.
 INSTANTIATE_TEST_SUITE_P (Rates, SpectrumFall,
-                          ::testing::Values (FallCase { 44100.0, 19 }, FallCase { 48000.0, 21 }, FallCase { 96000.0, 21 }));
-
-TEST (SpectrumDisplay, BelowFortyFourKilohertzAPeakFallsOneStepPerUpdate)
-{
-    FrameBlockFixture f (32000.0, 9);
-    f.feed (0.5f, 512);
-    f.update();
-    const auto peakY = highestPoint (f.block.getCurrentPath()).y;
-
-    for (int update = 0; update < 100; ++update)
-    {
-        f.feed (0.0f, 512);
-        f.update();
-    }
-
-    // 100 of 6400 steps: the peak has hardly moved.
-    const auto fallenY = highestPoint (f.block.getCurrentPath()).y;
-    EXPECT_GT (fallenY, peakY);
-    EXPECT_LT (fallenY - peakY, 0.03f * (floorY() - peakY));
-}
+                          ::testing::Values (FallCase { 22050.0, 10 }, FallCase { 32000.0, 14 }, FallCase { 44100.0, 19 },
+                                             FallCase { 48000.0, 21 }, FallCase { 96000.0, 21 }));
 
 TEST (SpectrumDisplay, AnUpdateWithoutBlocksKeepsTheLastSpectrum)
 {
@@ -241,7 +268,7 @@ TEST (SpectrumDisplay, AnUnpreparedProcessorsRateOfZeroDrawsOnTheLastValidRate)
     for (auto p : points)
         ASSERT_TRUE (std::isfinite (p.x) && std::isfinite (p.y) && p.x >= 0.0f && p.x <= displayWidth);
 
-    EXPECT_NEAR (highestPoint (display.getInputSpectrum().getCurrentPath()).x / displayWidth, 0.4627f, 0.02f);
+    EXPECT_NEAR (highestPoint (display.getInputSpectrum().getCurrentPath()).x, gridX (1000.0, 44100.0, displayWidth), 0.02f * displayWidth);
 }
 
 struct PaintCase
@@ -343,7 +370,8 @@ TEST (SpectrumDisplay, AFrozenSpectrumFollowsAResizeOfTheDisplay)
         return image.getPixelAt ((int) (proportion * displayWidth), (int) displayHeight / 2).getAlpha() > 0;
     };
 
-    EXPECT_TRUE (filledAt (0.4627f)) << "the peak at its place on the new width";
-    EXPECT_FALSE (filledAt (0.4627f / 2.0f)) << "not where it was on the old width";
+    const auto peak = gridX (1000.0, 44100.0, 1.0f);
+    EXPECT_TRUE (filledAt (peak)) << "the peak at its place on the new width";
+    EXPECT_FALSE (filledAt (peak / 2.0f)) << "not where it was on the old width";
     EXPECT_FALSE (filledAt (0.8f)) << "the floor stays below the display";
 }
