@@ -63,7 +63,7 @@ PluginEditor::PluginEditor (PluginProcessor& p)
     applySizeModel();
     attachToggle (graphButton, graphButtonLAF);
     addAndMakeVisible (responseGraph);
-    responseGraph.setSampleRate ((float) processor.mainChain.spec.sampleRate);
+    responseGraph.setSampleRate ((float) processor.sampleRateRegistry.getSampleRate());
     startTimer (sampleRateTimer, 30);
     attachToggle (menuButton, menuButtonLAF);
     attachToggle (hpfPosButton, hpfPosButtonLAF);
@@ -246,7 +246,9 @@ void PluginEditor::timerCallback (int timerId)
 
         case sampleRateTimer:
         {
-            const auto rate = processor.mainChain.spec.sampleRate;
+            // The registry's rate is atomic; the chain's own copy is written by a preparation
+            // that may run on another thread.
+            const auto rate = processor.sampleRateRegistry.getSampleRate();
 
             if (! juce::exactlyEqual (rate, (double) (int) responseGraph.getSampleRate()))
                 responseGraph.setSampleRate ((float) rate);
