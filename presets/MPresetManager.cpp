@@ -74,6 +74,7 @@ MPresetManager::MPresetManager (PluginProcessor& p)
     listModel.onFavouriteChanged = [this] (const juce::File&) { favouriteChanged(); };
 
     settingsFile = std::make_unique<PresetBrowserSettings>();
+    settingsFile->onFavouritesChangedElsewhere = [this] { listModel.showStoredFavourites(); };
     listModel.settings = settingsFile.get();
     listModel.loadFavourites();
 
@@ -110,6 +111,10 @@ MPresetManager::MPresetManager (PluginProcessor& p)
 
 MPresetManager::~MPresetManager()
 {
+    // Another browser's write must not reach this one while it comes apart.
+    if (settingsFile != nullptr)
+        settingsFile->onFavouritesChangedElsewhere = nullptr;
+
     stopTimer (redDotTimer);
     stopTimer (markerRearmTimer);
     removeKeyListener (this);

@@ -4,6 +4,7 @@
 
 #include "editor/looks/ButtonLAF.h"
 #include "presets/PresetBrowserSettings.h"
+#include "presets/PresetMoves.h"
 #include "presets/PresetOperations.h"
 #include "presets/list/MListBox.h"
 #include "presets/list/MListBoxModel.h"
@@ -170,9 +171,13 @@ private:
     void writeOverPreset (const juce::File& preset);
     void renamePresetTo (const juce::File& preset, const juce::String& typedName);
     void renameFolderTo (const juce::File& folder, const juce::String& typedName);
+    /** A file or folder moved (here or in another browser): favourites, the current-preset
+        entry and currentPreset that name it or lie inside it move with it. */
+    void followMovedItem (const juce::File& from, const juce::File& to);
     void showAlert (const juce::String& title, const juce::String& message);
 
     AskedTarget overwriteTarget, deleteTarget, renameTarget;
+    PresetMoves::Subscription moves { [this] (const juce::File& from, const juce::File& to) { followMovedItem (from, to); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MPresetManager)
 };

@@ -66,6 +66,9 @@ void MPresetManager::stepPreset (int delta)
 bool MPresetManager::writePresetTo (const juce::File& target)
 {
     const bool wasModified = processor.presetModified.load();
+    const bool wasPending = processor.presetChangePending.load();
+    const bool markerWasRunning = processor.isTimerRunning (0);
+    const bool rearmWasRunning = isTimerRunning (markerRearmTimer);
 
     // Every stored preset holds "zk_r958_reddotstate" 0; the blob still names the preset that
     // was current before this save.
@@ -80,13 +83,23 @@ bool MPresetManager::writePresetTo (const juce::File& target)
         return true;
     }
 
-    // Nothing was saved: the settings still differ from the last saved preset.
+    // Nothing was saved: the settings still differ from the last saved preset, and a change of
+    // the last second is still to be marked, so the marker runs on as it did.
     if (wasModified)
     {
         processor.setExtraProperty (1, StateKeys::redDotState, extraType);
         processor.presetModified = true;
         repaint();
     }
+
+    if (markerWasRunning && ! rearmWasRunning)
+    {
+        stopTimer (markerRearmTimer);
+        processor.startTimer (0, 1000);
+    }
+
+    if (wasPending)
+        processor.presetChangePending = true;
 
     return false;
 }
@@ -269,6 +282,9 @@ void MPresetManager::renamePresetTo (const juce::File& preset, const juce::Strin
         listModel.addFavourite (renamed.getFullPathName());
     }
 
+    // The other browsers of this process follow too (this one has nothing left to move).
+    PresetMoves::announce (preset, renamed);
+
     if (listModel.favouritesMode)
     {
         listModel.showFavourites (true);
@@ -303,6 +319,8 @@ void MPresetManager::renameFolderTo (const juce::File& folder, const juce::Strin
 
     if (result != PresetOperations::RenameResult::renamed)
         return;
+
+    PresetMoves::announce (folder, renamed);
 
     listModel.setFolder (renamed);
     fileList.updateContent();
@@ -413,4 +431,22 @@ void MPresetManager::createNewFolder()
 
     renamePanel.setVisible (false);
     beginRename();
+}
+
+//==============================================================================
+void MPresetManager::followMovedItem (const juce::File& from, const juce::File& to)
+{
+    listModel.followMove (from, to);
+
+    // Moving is not a save: the marker and the editor's controls stay as they are.
+    if (const auto named = presetNamedByState(); named != juce::File())
+        if (const auto moved = PresetMoves::pathAfterMove (named.getFullPathName(), from, to);
+            moved != named.getFullPathName() && operations.isInsideRoot (juce::File (moved)))
+            processor.setExtraProperty (operations.storedNameFor (juce::File (moved)), StateKeys::presetName, extraType);
+
+    if (currentPreset != juce::File())
+    {
+        currentPreset = juce::File (PresetMoves::pathAfterMove (currentPreset.getFullPathName(), from, to));
+        nameButton.setButtonText (currentPreset.getFileNameWithoutExtension());
+    }
 }

@@ -3,6 +3,7 @@
 #include "engine/Identifiers.h"
 #include "engine/platform/SettingsFolder.h"
 #include "engine/state/XmlTextCheck.h"
+#include "presets/Favourites.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,17 +47,45 @@ juce::File PresetBrowserSettings::getDefaultSettingsFile()
     return folder.getChildFile (options.folderName).getChildFile (options.applicationName + "." + options.filenameSuffix);
 }
 
+juce::File PresetBrowserSettings::getUnreadableCopy (const juce::File& settingsFile, int number)
+{
+    return settingsFile.getSiblingFile (settingsFile.getFileName() + ".unreadable"
+                                        + (number > 1 ? juce::String (number) : juce::String()));
+}
+
 PresetBrowserSettings::PresetBrowserSettings() : PresetBrowserSettings (getDefaultSettingsFile()) {}
 
 PresetBrowserSettings::PresetBrowserSettings (const juce::File& f)
     : juce::PropertiesFile (setAsideUnsafeFile (f), getOptions())
 {
+    baseFavourites = getValue (Favourites::settingsKey);
     liveSettings().add (this);
 }
 
 PresetBrowserSettings::~PresetBrowserSettings()
 {
+    // JUCE's own destructor would write whatever is left, without the merge or the copy.
+    if (! saveIfNeeded())
+        setNeedsToBeSaved (false);
+
     liveSettings().removeFirstMatchingValue (this);
+}
+
+bool PresetBrowserSettings::moveAside (const juce::File& file)
+{
+    for (int n = 1; n < 100; ++n)
+    {
+        const auto aside = getUnreadableCopy (file, n);
+
+        if (::renameat2 (AT_FDCWD, file.getFullPathName().toRawUTF8(), AT_FDCWD, aside.getFullPathName().toRawUTF8(),
+                         RENAME_NOREPLACE) == 0)
+            return true;
+
+        if (errno != EEXIST)
+            break;
+    }
+
+    return false;
 }
 
 juce::File PresetBrowserSettings::setAsideUnsafeFile (const juce::File& file)
@@ -65,19 +94,7 @@ juce::File PresetBrowserSettings::setAsideUnsafeFile (const juce::File& file)
     if (file == juce::File() || ! file.existsAsFile() || XmlTextCheck::isSafeToParse (file))
         return file;
 
-    for (int n = 1; n < 100; ++n)
-    {
-        const auto aside = file.getSiblingFile (file.getFileName() + ".unreadable" + (n > 1 ? juce::String (n) : juce::String()));
-
-        if (::renameat2 (AT_FDCWD, file.getFullPathName().toRawUTF8(), AT_FDCWD, aside.getFullPathName().toRawUTF8(),
-                         RENAME_NOREPLACE) == 0)
-            return file;
-
-        if (errno != EEXIST)
-            break;
-    }
-
-    return {};
+    return moveAside (file) ? file : juce::File();
 }
 
 bool PresetBrowserSettings::reload()
@@ -88,26 +105,115 @@ bool PresetBrowserSettings::reload()
     return juce::PropertiesFile::reload();
 }
 
+void PresetBrowserSettings::forEachSibling (const std::function<void (PresetBrowserSettings&)>& action)
+{
+    for (auto* other : liveSettings())
+        if (other != this && other->getFile() == getFile())
+            action (*other);
+}
 juce::String PresetBrowserSettings::readFreshValue (const juce::StringRef key)
 {
-    auto pendingInProcess = false;
-
-    for (auto* other : liveSettings())
-        if (other->getFile() == getFile() && other->needsToBeSaved())
-            pendingInProcess = true;
+    auto pendingInProcess = needsToBeSaved();
+    forEachSibling ([&] (PresetBrowserSettings& other) { pendingInProcess = pendingInProcess || other.needsToBeSaved(); });
 
     // Another host may have written since: the disk is the newest unless we hold a change.
-    if (! pendingInProcess && getFile() != juce::File())
-        reload();
+    if (! pendingInProcess && getFile() != juce::File() && reload())
+    {
+        const auto stored = getValue (Favourites::settingsKey);
+        baseFavourites = stored;
+        forEachSibling ([&] (PresetBrowserSettings& other) { other.baseFavourites = stored; });
+    }
 
     return getValue (key);
 }
 
 void PresetBrowserSettings::setSharedValue (const juce::StringRef key, const juce::String& value)
 {
+    writesHeld = false;
     setValue (key, value);
 
-    for (auto* other : liveSettings())
-        if (other != this && other->getFile() == getFile())
-            other->getAllProperties().set (key, value);
+    forEachSibling ([&] (PresetBrowserSettings& other)
+    {
+        other.getAllProperties().set (key, value);
+
+        if (other.onFavouritesChangedElsewhere)
+            other.onFavouritesChangedElsewhere();
+    });
+}
+
+void PresetBrowserSettings::timerCallback()
+{
+    if (! writesHeld)
+        saveIfNeeded();
+}
+
+bool PresetBrowserSettings::saveIfNeeded()
+{
+    return ! needsToBeSaved() || save();
+}
+
+bool PresetBrowserSettings::save()
+{
+    const auto settingsPath = getFile();
+
+    if (settingsPath == juce::File() || settingsPath.isDirectory())
+        return juce::PropertiesFile::save();
+
+    const auto key = juce::String (Favourites::settingsKey);
+    const auto ours = getValue (key);
+    auto merged = ours;
+
+    // The file as it is now, read by a reader that never writes.
+    if (settingsPath.existsAsFile())
+    {
+        auto readOptions = getOptions();
+        readOptions.doNotSave = true;
+        readOptions.millisecondsBeforeSaving = -1;
+        const bool safe = XmlTextCheck::isSafeToParse (settingsPath);
+        const std::unique_ptr<juce::PropertiesFile> stored (safe ? new juce::PropertiesFile (settingsPath, readOptions) : nullptr);
+
+        if (stored != nullptr && stored->isValidFile())
+        {
+            const auto& storedValues = stored->getAllProperties();
+
+            for (int i = 0; i < storedValues.size(); ++i)
+                if (! getAllProperties().containsKey (storedValues.getAllKeys()[i]))
+                    getAllProperties().set (storedValues.getAllKeys()[i], storedValues.getAllValues()[i]);
+
+            merged = Favourites::merge (Favourites::fromStoredText (baseFavourites), Favourites::fromStoredText (ours),
+                                        Favourites::fromStoredText (stored->getValue (key)))
+                         .toStoredText();
+        }
+        else if (settingsPath.getSize() > 0 && ! moveAside (settingsPath))
+        {
+            // Without a copy of what it held, the file is not written over.
+            writesHeld = true;
+            return false;
+        }
+    }
+
+    getAllProperties().set (key, merged);
+
+    if (! juce::PropertiesFile::save())
+        return false;
+
+    writesHeld = false;
+    baseFavourites = merged;
+
+    if (merged != ours && onFavouritesChangedElsewhere)
+        onFavouritesChangedElsewhere();
+
+    // The siblings' changes are in this write; they now hold what the file holds.
+    forEachSibling ([&] (PresetBrowserSettings& other)
+    {
+        const auto before = other.getValue (key);
+        other.getAllProperties().set (key, merged);
+        other.baseFavourites = merged;
+        other.setNeedsToBeSaved (false);
+
+        if (before != merged && other.onFavouritesChangedElsewhere)
+            other.onFavouritesChangedElsewhere();
+    });
+
+    return true;
 }

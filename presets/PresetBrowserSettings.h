@@ -2,11 +2,16 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <functional>
+
 /** The browser's settings file: XML, saved 200 ms after the last change and when destroyed,
     under the user's settings folder as "Kestrine Tavrel/R958 Zerafine_Presets.settings".
 
     Several browsers in one process each own one; a value set through setSharedValue reaches
-    every live one for the same file, so whichever saves last still writes every change. */
+    every live one for the same file, so whichever saves last still writes every change. A
+    write first reads the file again and merges the favourites with what another host stored
+    meanwhile, and a file that cannot be read is kept beside the new one (getUnreadableCopy)
+    before it is replaced. Message thread only. */
 class PresetBrowserSettings : public juce::PropertiesFile
 {
 public:
@@ -20,6 +25,8 @@ public:
     static juce::PropertiesFile::Options getOptions();
     /** getUserSettingsFolder() + "Kestrine Tavrel/R958 Zerafine_Presets.settings"; empty when unknown. */
     static juce::File getDefaultSettingsFile();
+    /** Where an unreadable settings file is kept: its name + ".unreadable" (then "2", "3"...). */
+    static juce::File getUnreadableCopy (const juce::File& settingsFile, int number = 1);
 
     /** The stored value as it is now: read again from disk unless a browser of this process
         holds a change not yet written (that change is newer than the disk). */
@@ -37,6 +44,25 @@ public:
         moved (its folder is not writable, so nothing could be saved there anyway). */
     static juce::File setAsideUnsafeFile (const juce::File& file);
 
+    /** Writes when there are changes, merged as described above. These hide PropertiesFile's
+        own, which would write over the file blind. */
+    bool saveIfNeeded();
+    bool save();
+
+    /** Called when the stored favourites changed through another settings object of this
+        process, or came in from the file at a write. */
+    std::function<void()> onFavouritesChangedElsewhere;
+
 private:
+    void timerCallback() override;
+    /** Renames the file to the first free getUnreadableCopy name; false when that failed. */
+    static bool moveAside (const juce::File& file);
+    void forEachSibling (const std::function<void (PresetBrowserSettings&)>&);
+
+    /** The stored favourites that the changes held here and in the siblings start from. */
+    juce::String baseFavourites;
+    /** Keeping an unreadable file failed: no more tries until the next change. */
+    bool writesHeld = false;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetBrowserSettings)
 };

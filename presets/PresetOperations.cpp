@@ -5,6 +5,8 @@
 #include "engine/platform/Trash.h"
 #include "engine/state/SafeFileWriter.h"
 #include "engine/state/StateBlob.h"
+#include "presets/PresetNames.h"
+#include "presets/PresetPaths.h"
 
 #include <climits>
 #include <cstdio>
@@ -19,7 +21,9 @@
 
 juce::String sanitisePresetName (const juce::String& typedName)
 {
-    const auto clean = juce::File::createLegalFileName (typedName.trim()).trimCharactersAtEnd (". ");
+    // A line break in a name would split the favourites list, one path a line.
+    const auto typed = PresetNames::withoutControlCharacters (typedName);
+    const auto clean = juce::File::createLegalFileName (typed.trim()).trimCharactersAtEnd (". ");
     return clean.startsWithChar ('.') ? juce::String() : clean;
 }
 
@@ -164,18 +168,36 @@ juce::File PresetOperations::findNameClash (const juce::File& folder, const juce
     if (! folder.isDirectory())
         return {};
 
+    const auto key = PresetNames::comparisonKey (fileName);
+
     for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*",
                                                             juce::File::findFilesAndDirectories,
                                                             juce::File::FollowSymlinks::no))
     {
         const auto& file = entry.getFile();
 
-        if (file != except && file.getFileName().equalsIgnoreCase (fileName))
+        if (file != except && PresetNames::comparisonKey (file.getFileName()) == key)
             return file;
     }
 
+    // A file system that ignores letter case finds `except` itself under the new spelling.
     const auto exact = childPath (folder, fileName);
-    return exact != except && existsOrIsLink (exact) ? exact : juce::File();
+    const bool isExcept = except != juce::File() && exact.getFileIdentifier() != 0
+                       && exact.getFileIdentifier() == except.getFileIdentifier();
+    return exact != except && ! isExcept && existsOrIsLink (exact) ? exact : juce::File();
+}
+
+bool PresetOperations::isFolderNameFree (const juce::File& parent, const juce::String& name,
+                                         const juce::File& presetsRootFolder, const juce::File& except)
+{
+    if (findNameClash (parent, name, except) != juce::File())
+        return false;
+
+    // The Favorites node is found by this name in the root: a folder there must not take it.
+    const bool inRoot = parent.getFullPathName().equalsIgnoreCase (presetsRootFolder.getFullPathName())
+                     || (presetsRootFolder != juce::File()
+                         && PresetPaths::resolveLinks (parent) == PresetPaths::resolveLinks (presetsRootFolder));
+    return ! (inRoot && PresetNames::isFavouritesName (name));
 }
 
 juce::File PresetOperations::saveAsTarget (const juce::File& folder, const juce::String& clean) const
@@ -223,7 +245,7 @@ juce::File PresetOperations::newFolderTarget (const juce::File& base)
 {
     auto candidate = childPath (base, "New Folder");
 
-    for (int n = 2; existsOrIsLink (candidate); ++n)
+    for (int n = 2; existsOrIsLink (candidate) || findNameClash (base, candidate.getFileName()) != juce::File(); ++n)
         candidate = childPath (base, "New Folder (" + juce::String (n) + ")");
 
     return candidate;
@@ -308,7 +330,7 @@ PresetOperations::RenameResult PresetOperations::renameFolder (const juce::File&
     if (target.getFullPathName() == folder.getFullPathName())
         return RenameResult::unchanged;
 
-    if (existsOrIsLink (target) && target.getFileIdentifier() != folder.getFileIdentifier())
+    if (! isFolderNameFree (folder.getParentDirectory(), target.getFileName(), presetsRoot, folder))
         return RenameResult::nameTaken;
 
     if (! isInsideRoot (target) || ! renameWithoutReplacing (folder, target))

@@ -17,8 +17,8 @@ bool isDefaultPreset (const juce::File& file);
 
     Every operation first makes sure that what it touches lies inside the presets root, with
     symbolic links resolved: names read from host projects and preset files must never lead
-    elsewhere. Names that differ only in letter case count as the same preset, so a folder never
-    holds "bass" beside "Bass". Message thread only; all file work is synchronous. */
+    elsewhere. Names that differ only in letter case or in how their accents are encoded count
+    as one name, so a folder never holds "bass" beside "Bass". Message thread only; all file work is synchronous. */
 class PresetOperations
 {
 public:
@@ -38,10 +38,16 @@ public:
         extension ("Sub\\Name", "Default"). */
     juce::String storedNameFor (const juce::File& preset) const;
 
-    /** The entry of the folder whose name equals fileName ignoring letter case, other than
-        `except`; an empty file when there is none. */
+    /** The entry of the folder whose name is fileName for the browser (canonically equal,
+        letter case ignored: PresetNames::areSame), other than `except`; an empty file when
+        there is none. */
     static juce::File findNameClash (const juce::File& folder, const juce::String& fileName,
                                      const juce::File& except = {});
+
+    /** True when a folder may take this name in parent: no entry there has it (other than
+        `except`), and in the presets root it is not the Favorites node's "FAV". */
+    static bool isFolderNameFree (const juce::File& parent, const juce::String& name,
+                                  const juce::File& presetsRootFolder, const juce::File& except = {});
 
     /** Where "Save as" writes clean (already sanitised) in folder: clean with the preset
         extension in place of whatever follows its last dot, or, when a preset of that name

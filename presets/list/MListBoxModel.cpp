@@ -132,6 +132,36 @@ void MListBoxModel::saveFavourites()
         settings->setSharedValue (Favourites::settingsKey, favourites.toStoredText());
 }
 
+void MListBoxModel::followMove (const juce::File& from, const juce::File& to)
+{
+    reloadBeforeChange();
+
+    if (favourites.followMove (from, to))
+        saveFavourites();
+}
+
+void MListBoxModel::showStoredFavourites()
+{
+    if (settings == nullptr)
+        return;
+
+    favourites = Favourites::fromStoredText (settings->getValue (Favourites::settingsKey));
+
+    if (favouritesMode && listBox != nullptr)
+    {
+        const auto selected = getPathForRow (listBox->getSelectedRow());
+        showFavourites (true);
+
+        if (const int row = selected.isEmpty() ? -1 : rowForPath (selected); row >= 0)
+            listBox->selectRow (row, true, true);
+        else
+            listBox->deselectAllRows();
+    }
+
+    if (listBox != nullptr)
+        listBox->repaint();
+}
+
 //==============================================================================
 juce::Rectangle<int> MListBoxModel::getStarBox (int rowHeight)
 {
@@ -193,6 +223,10 @@ void MListBoxModel::listBoxItemClicked (int row, const juce::MouseEvent& e)
 
     if (box.contains (click.x - x0, click.y - y0))
     {
+        // One path a line: a path with a line break cannot be stored, so it takes no star.
+        if (! Favourites::canHold (path))
+            return;
+
         reloadBeforeChange();
 
         if (isFavourite (path))

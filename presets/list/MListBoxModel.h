@@ -45,6 +45,11 @@ public:
     void removeFavourite (const juce::String& path);
     void loadFavourites();
     void saveFavourites();
+    /** Rewrites the favourites under a moved file or folder to its new place (saved). */
+    void followMove (const juce::File& from, const juce::File& to);
+    /** Takes the favourites that the settings hold now (another browser changed them) and
+        shows their stars; in favourites mode the rows follow, the selected preset stays selected. */
+    void showStoredFavourites();
 
     /** The first row whose path is exactly this one, or -1. */
     int rowForPath (const juce::String& path) const       { return shownPaths.indexOf (path); }

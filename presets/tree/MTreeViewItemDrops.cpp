@@ -2,6 +2,7 @@
 
 #include "engine/Identifiers.h"
 #include "presets/BrowserAlert.h"
+#include "presets/PresetMoves.h"
 #include "presets/PresetOperations.h"
 #include "presets/PresetPaths.h"
 #include "presets/tree/DragDescription.h"
@@ -47,6 +48,12 @@ bool canReceiveFolder (const juce::File& target, const juce::File& source)
 
     return ! PresetPaths::isSameOrInside (target, source);
 }
+
+/** An entry of folder already has the file's name, in any letter case or accent encoding. */
+bool isTaken (const juce::File& folder, const juce::File& file)
+{
+    return PresetOperations::findNameClash (folder, file.getFileName()) != juce::File();
+}
 }
 
 bool MTreeViewItem::isInterestedInDragSource (const juce::DragAndDropTarget::SourceDetails& details)
@@ -80,7 +87,8 @@ bool MTreeViewItem::dropFolder (const juce::File& source, bool copy)
     const auto title = copy ? juce::String ("Copy Folder") : juce::String ("Move Folder");
     const auto target = folder.getChildFile (source.getFileName());
 
-    if (target.exists())
+    // "bass" beside "Bass", or a look-alike spelling, is the same folder to the user.
+    if (target.exists() || ! PresetOperations::isFolderNameFree (folder, source.getFileName(), PresetPaths::getPresetsRoot()))
     {
         BrowserAlert::show ("Move Folder", "A folder with the same name already exists here.");
         return false;
@@ -96,6 +104,9 @@ bool MTreeViewItem::dropFolder (const juce::File& source, bool copy)
         BrowserAlert::show (title, (copy ? "Copy" : "Move") + juce::String (" failed. Check permissions or disk."));
         return false;
     }
+
+    if (! copy)
+        PresetMoves::announce (source, target);
 
     refreshTreeAsync (*this, folder.getFullPathName());
 
@@ -114,8 +125,11 @@ void MTreeViewItem::dropPresets (const juce::StringArray& paths, bool copy)
         const juce::File source (p);
         const auto target = folder.getChildFile (source.getFileName());
 
-        if (! juce::File::isAbsolutePath (p) || target.exists() || ! (copy ? copyFileChecked (source, target) : source.moveFileTo (target)))
+        if (! juce::File::isAbsolutePath (p) || isTaken (folder, source)
+            || ! (copy ? copyFileChecked (source, target) : source.moveFileTo (target)))
             failed = true;
+        else if (! copy)
+            PresetMoves::announce (source, target);
     }
 
     // The callback may rebuild the tree and delete this node: nothing of it is used after.
@@ -153,7 +167,7 @@ void MTreeViewItem::filesDropped (const juce::StringArray& files, int)
         const juce::File source (p);
         const auto target = folder.getChildFile (source.getFileName());
 
-        if (source.isDirectory() || ! source.exists() || target.exists() || ! copyFileChecked (source, target))
+        if (source.isDirectory() || ! source.exists() || isTaken (folder, source) || ! copyFileChecked (source, target))
             failed = true;
     }
 

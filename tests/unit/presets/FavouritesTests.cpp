@@ -69,6 +69,42 @@ TEST (Favourites, AddComparesExactlyRemoveIgnoresCaseAndTheTextHasNoTrailingNewl
     EXPECT_EQ (f.getPaths(), paths ({ "/p/b" }));
 }
 
+TEST (Favourites, APathWithALineBreakIsNeverAddedAndMovesRewriteWhatLiesInside)
+{
+    Favourites f;
+    f.add ("/p/a");
+    EXPECT_FALSE (f.add ("/p/odd\nname"));
+    EXPECT_FALSE (f.add ("/p/odd\rname"));
+    f.add ("/p/sub/b");
+    f.add ("/p/subway");
+    EXPECT_EQ (f.toStoredText(), "/p/a\n/p/sub/b\n/p/subway");
+
+    EXPECT_TRUE (f.followMove (juce::File ("/p/sub"), juce::File ("/p/new")));
+    EXPECT_EQ (f.getPaths(), paths ({ "/p/a", "/p/new/b", "/p/subway" }));
+    EXPECT_FALSE (f.followMove (juce::File ("/q"), juce::File ("/r")));
+
+    // Moved where a path can no longer be stored: it loses its star, the others stay.
+    EXPECT_TRUE (f.followMove (juce::File ("/p/new"), juce::File ("/p/two\nlines")));
+    EXPECT_EQ (f.getPaths(), paths ({ "/p/a", "/p/subway" }));
+}
+
+TEST (Favourites, AMergeKeepsWhatAnotherHostStoredAndAppliesOurChanges)
+{
+    const struct { const char* base; const char* ours; const char* stored; const char* merged; } cases[] = {
+        { "", "a", "b", "b\na" },
+        { "a\nb", "b", "a\nb\nc", "b\nc" },          // our removal and their addition
+        { "a\nb", "a\nb\nc", "b", "b\nc" },          // their removal and our addition
+        { "a", "x", "a", "x" },                        // a move: remove and add
+        { "a", "a\nB", "a\nb", "a\nb" },             // the same entry twice in other letter case
+        { "a", "a", "", "" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (Favourites::merge (Favourites::fromStoredText (c.base), Favourites::fromStoredText (c.ours),
+                                      Favourites::fromStoredText (c.stored)).toStoredText(),
+                   c.merged) << c.base << " | " << c.ours << " | " << c.stored;
+}
+
 TEST (SettingsFolder, FollowsXdgConfigHomeElseDotConfigInHome)
 {
     PresetsFolder home;
@@ -206,4 +242,56 @@ TEST_F (FavouritesModelTest, WithoutSettingsTheListWorksInMemoryOnly)
     model.loadFavourites();
     EXPECT_TRUE (model.favourites.getPaths().isEmpty());
     EXPECT_FALSE (settingsFile.exists());
+}
+
+TEST_F (FavouritesModelTest, TheDelayedWriteKeepsWhatAnotherHostStoredMeanwhile)
+{
+    const auto a = presets.preset ("a").getFullPathName();
+    const auto b = presets.preset ("b").getFullPathName();
+    const auto c = presets.preset ("c").getFullPathName();
+
+    PresetBrowserSettings settings (settingsFile);
+    MListBoxModel model;
+    model.settings = &settings;
+    model.addFavourite (a);
+    model.addFavourite (b);
+    settings.saveIfNeeded();
+
+    // Our change waits for the delay while another process writes its own.
+    model.removeFavourite (a);
+    {
+        juce::PropertiesFile other (settingsFile, PresetBrowserSettings::getOptions());
+        other.setValue (Favourites::settingsKey, a + "\n" + b + "\n" + c);
+        other.saveIfNeeded();
+    }
+
+    settings.saveIfNeeded();
+    EXPECT_EQ (storedValue (settingsFile), b + "\n" + c);
+}
+
+TEST_F (FavouritesModelTest, AnUnreadableFileIsKeptBesideTheNewOneBeforeItIsReplaced)
+{
+    const auto a = presets.preset ("a").getFullPathName();
+    const juce::String broken = "<?xml version=\"1.0\"?>\n<PROPERTIES>\n  <VALUE name=\"favoritePresets\" val=\"/x/one";
+
+    for (int round = 1; round <= 2; ++round)
+    {
+        settingsFile.getParentDirectory().createDirectory();
+        ASSERT_TRUE (settingsFile.replaceWithText (broken + juce::String (round), false, false, "\n"));
+
+        {
+            PresetBrowserSettings settings (settingsFile);
+            MListBoxModel model;
+            model.settings = &settings;
+            model.loadFavourites();
+            model.addFavourite (a);
+        }
+
+        const auto kept = PresetBrowserSettings::getUnreadableCopy (settingsFile, round);
+        EXPECT_EQ (kept.loadFileAsString(), broken + juce::String (round)) << kept.getFullPathName();
+        EXPECT_EQ (storedValue (settingsFile), a);
+    }
+
+    EXPECT_EQ (PresetBrowserSettings::getUnreadableCopy (settingsFile, 2).getFileName(),
+               "R958 Zerafine_Presets.settings.unreadable2");
 }

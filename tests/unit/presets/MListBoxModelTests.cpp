@@ -278,3 +278,24 @@ TEST (MListBox, HandsEveryKeyToItsHandlerAndPaintsTheDarkBackgroundWithAnOpenRig
     EXPECT_GT (image.getPixelAt (100, 0).getRed(), inside.getRed() + 20);    // top edge
     EXPECT_NEAR (image.getPixelAt (222, 100).getRed(), inside.getRed(), 2);  // no right edge
 }
+
+TEST (MListBoxModel, APresetWhosePathHoldsALineBreakIsListedButTakesNoStar)
+{
+    PresetsFolder presets;
+    const auto a = presets.preset ("a");
+    const auto odd = presets.preset ("odd\nname");
+    PresetBrowserSettings settings (presets.home.home().getChildFile ("cfg/settings.xml"));
+
+    ListFixture f;
+    f.model.settings = &settings;
+    f.model.addFavourite (a.getFullPathName());
+    f.model.setFolder (presets.root());
+    f.list.updateContent();
+    ASSERT_EQ (f.model.rowForPath (odd.getFullPathName()), 1);
+
+    // Row 1's star box: the click changes nothing, stored or shown.
+    f.clickAt (10, 30);
+    EXPECT_FALSE (f.model.isFavourite (odd.getFullPathName()));
+    EXPECT_EQ (Favourites::fromStoredText (settings.getValue (Favourites::settingsKey)).getPaths(),
+               juce::StringArray (a.getFullPathName()));
+}

@@ -102,6 +102,32 @@ TEST_F (BrowserOperations, AFailedSaveKeepsTheCurrentPresetAndTheDot)
     EXPECT_TRUE (browser->fileList.isVisible()) << "the browser stays open";
 }
 
+TEST_F (BrowserOperations, AFailedSaveKeepsAChangeOfTheLastSecondPending)
+{
+    browser->loadPresetFile (presetFile ("Bass"));
+    browser->timerCallback (MPresetManager::markerRearmTimer);
+    ASSERT_TRUE (processor->isTimerRunning (0));
+
+    setMix (55.0f);
+    ASSERT_TRUE (processor->presetChangePending.load());
+
+    {
+        const statetest::ScopedFileSizeLimit limit (16);
+        open();
+        showFolder (root());
+        click (browser->saveAsButton);
+        typeAndConfirm (browser->saveAsPanel, "Big");
+    }
+
+    ASSERT_EQ (alertRecorder.alerts, juce::StringArray ({ "Save Preset / Couldn't write the preset file." }));
+    EXPECT_TRUE (processor->presetChangePending.load());
+    EXPECT_TRUE (processor->isTimerRunning (0)) << "changes after the failed save are still noticed";
+
+    processor->timerCallback (0);
+    EXPECT_TRUE (processor->presetModified.load());
+    EXPECT_EQ (extra ("zk_r958_reddotstate"), "1");
+}
+
 TEST_F (BrowserOperations, ASavedPresetLoadsBackIntoAFreshInstance)
 {
     browser->loadPresetFile (presetFile ("Bass"));

@@ -1,4 +1,5 @@
 #include "presets/PresetOperations.h"
+#include "engine/Identifiers.h"
 #include "engine/state/StateBlob.h"
 #include "tests/unit/state/StateTestSupport.h"
 
@@ -368,4 +369,40 @@ TEST_F (PresetFiles, IdentityTellsAFileFromOneThatTookItsName)
     const auto folder = PresetOperations::getIdentity (file ("Pads"));
     preset ("Pads/Warm.R958Preset");
     EXPECT_EQ (PresetOperations::getIdentity (file ("Pads")), folder) << "new content keeps the folder the same";
+}
+
+TEST_F (PresetFiles, LookAlikeNamesAndTheFavouritesNameAreTaken)
+{
+    const auto nfc = juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9"));
+    const auto nfd = juce::String (juce::CharPointer_UTF8 ("Cafe\xcc\x81"));
+    preset (nfc + PresetExtension);
+    const auto lead = preset ("Lead.R958Preset");
+    file ("Pads/Sub").createDirectory();
+    file ("Pads/Sub2").createDirectory();
+    file ("Keys").createDirectory();
+    file ("new folder").createDirectory();
+
+    EXPECT_EQ (operations.saveAsTarget (root, nfd), file (nfd + "(2)" + PresetExtension));
+
+    juce::File renamed;
+    EXPECT_EQ (operations.renamePreset (lead, nfd.toUpperCase(), renamed), PresetOperations::RenameResult::nameTaken);
+
+    using R = PresetOperations::RenameResult;
+    const struct { const char* from; const char* typed; R result; } cases[] = {
+        { "Keys", "pads", R::nameTaken },
+        { "Keys", "FAV", R::nameTaken },
+        { "Keys", "fav", R::nameTaken },
+        { "Pads/Sub", "FAV", R::renamed },     // only the root's "FAV" is the Favorites node
+        { "Keys", "KEYS", R::renamed },        // a new spelling of its own name
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (operations.renameFolder (file (c.from), c.typed, renamed), c.result) << c.from << " -> " << c.typed;
+        EXPECT_TRUE (c.result == R::renamed ? renamed.isDirectory() : file (c.from).isDirectory());
+    }
+
+    EXPECT_EQ (PresetOperations::newFolderTarget (root), file ("New Folder (2)"));
+    EXPECT_FALSE (PresetOperations::isFolderNameFree (root, "Fav", root));
+    EXPECT_TRUE (PresetOperations::isFolderNameFree (file ("Pads/Sub2"), "Fav", root));
 }
