@@ -715,7 +715,7 @@ bool MPresetManager::handleListKey (const juce::KeyPress& key)
         if (listModel.favouritesMode)
             deleteButton.setEnabled (false);
 
-        return false;
+        return true;
     }
 
     if (code == juce::KeyPress::returnKey)
@@ -747,7 +747,7 @@ bool MPresetManager::handleListKey (const juce::KeyPress& key)
         stepPreset (0);
     }
 
-    return false;
+    return true;
 }
 
 //==============================================================================

@@ -21,8 +21,6 @@ void MListBox::paintOverChildren (juce::Graphics& g)
 
 bool MListBox::keyPressed (const juce::KeyPress& key)
 {
-    if (onKey)
-        onKey (key);
-
-    return true;
+    // A key the handler leaves goes on to the browser (Ctrl+S) and then to the host.
+    return onKey != nullptr && onKey (key);
 }

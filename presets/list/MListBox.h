@@ -5,7 +5,7 @@
 #include <functional>
 
 /** The preset list: a juce::ListBox with the tree's dark background and open-right frame,
-    which hands every key to onKey and reports it as used. */
+    which hands every key to onKey and reports it as used only when onKey used it. */
 class MListBox : public juce::ListBox
 {
 public:

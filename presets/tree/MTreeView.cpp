@@ -54,8 +54,6 @@ void MTreeView::paintOverChildren (juce::Graphics& g)
 
 bool MTreeView::keyPressed (const juce::KeyPress& key)
 {
-    if (onKey)
-        onKey (key);
-
-    return true;
+    // A key the handler leaves goes on to the browser (Ctrl+S) and then to the host.
+    return onKey != nullptr && onKey (key);
 }

@@ -31,7 +31,7 @@ public:
     explicit MTreeView (const juce::String& componentName = {});
     ~MTreeView() override;
 
-    /** Every key press goes here; keyPressed reports the key as used whatever this returns. */
+    /** Every key press goes here; keyPressed reports the key as used only when this says so. */
     std::function<bool (const juce::KeyPress&)> onKey;
 
     /** A negative size means the default of 8, never the look-and-feel's. */

@@ -128,3 +128,41 @@ TEST_F (BrowserInEditor, LooksFinishedInsideTheWindow)
         }
     }
 }
+
+TEST_F (BrowserInEditor, KeysTheTreeAndListDoNotUseReachTheBrowserAndThenTheHost)
+{
+    editor = makeEditor();
+    auto& b = panelBrowser();
+    b.toggleBrowser();
+    b.revealPreset (presetFile ("Pads/Soft"));
+    b.loadPresetFile (presetFile ("Pads/Soft"));
+
+    // As a window hands on a key: from the focused component up through its parents until
+    // one uses it; a key nobody in the editor uses goes back to the host.
+    const auto userOf = [this] (juce::Component& focused, const juce::KeyPress& key) -> juce::Component*
+    {
+        for (auto* c = &focused; c != nullptr; c = c == editor.get() ? nullptr : c->getParentComponent())
+            if (c->keyPressed (key))
+                return c;
+
+        return nullptr;
+    };
+
+    const juce::KeyPress ctrlS ('s', juce::ModifierKeys::ctrlModifier, 0);
+    int expectedMix = 60;
+
+    for (juce::Component* focused : { static_cast<juce::Component*> (&b.fileList), static_cast<juce::Component*> (&b.tree) })
+    {
+        // The space bar and undo belong to the host.
+        EXPECT_EQ (userOf (*focused, juce::KeyPress (juce::KeyPress::spaceKey)), nullptr);
+        EXPECT_EQ (userOf (*focused, juce::KeyPress ('z', juce::ModifierKeys::ctrlModifier, 0)), nullptr);
+
+        // Ctrl+S reaches the browser, which overwrites the selected preset.
+        setMix ((float) expectedMix);
+        EXPECT_EQ (userOf (*focused, ctrlS), &b);
+        setMix (0.0f);
+        b.loadPresetFile (presetFile ("Pads/Soft"));
+        EXPECT_NEAR (mix(), (float) expectedMix, 0.5f);
+        expectedMix += 10;
+    }
+}

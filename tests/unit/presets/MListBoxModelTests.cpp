@@ -261,12 +261,14 @@ TEST (MListBox, HandsEveryKeyToItsHandlerAndPaintsTheDarkBackgroundWithAnOpenRig
     MListBox list;
     list.setBounds (0, 0, 223, 196);
 
-    EXPECT_TRUE (list.keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
+    // Used only when the handler used it: the others go on to the browser and the host.
+    EXPECT_FALSE (list.keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
 
     juce::Array<int> keys;
-    list.onKey = [&] (const juce::KeyPress& k) { keys.add (k.getKeyCode()); return false; };
+    list.onKey = [&] (const juce::KeyPress& k) { keys.add (k.getKeyCode()); return k.getKeyCode() == juce::KeyPress::returnKey; };
     EXPECT_TRUE (list.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
-    EXPECT_EQ (keys, juce::Array<int> ({ juce::KeyPress::returnKey }));
+    EXPECT_FALSE (list.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey)));
+    EXPECT_EQ (keys, juce::Array<int> ({ juce::KeyPress::returnKey, juce::KeyPress::spaceKey }));
 
     // The browser's translucent colour: the list's own fill shows through.
     list.setColour (juce::ListBox::backgroundColourId, juce::Colour (0xe6000000));

@@ -160,25 +160,26 @@ TEST (MTreeView, RowsUseTheOwnersHeightsAndTheContentIsAsWideAsTheWidestItemPlus
     f.second->removeSubItem (0, false);
 }
 
-TEST (MTreeView, EveryKeyGoesToTheHandlerAndIsReportedAsUsed)
+TEST (MTreeView, KeysGoToTheHandlerAndOnlyThoseItUsesAreReportedAsUsed)
 {
     TreeFixture f;
     f.top->setSelected (true, true);
 
-    // Without a handler the key is swallowed and nothing moves.
-    EXPECT_TRUE (f.tree.keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
+    // Without a handler no key is used and nothing moves.
+    EXPECT_FALSE (f.tree.keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
     EXPECT_TRUE (f.top->isSelected());
 
     juce::Array<int> keys;
-    f.tree.onKey = [&] (const juce::KeyPress& k) { keys.add (k.getKeyCode()); return false; };
+    f.tree.onKey = [&] (const juce::KeyPress& k) { keys.add (k.getKeyCode()); return k.getKeyCode() == juce::KeyPress::downKey; };
     EXPECT_TRUE (f.tree.keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
-    EXPECT_TRUE (f.tree.keyPressed (juce::KeyPress ('x')));
-    EXPECT_EQ (keys, juce::Array<int> ({ juce::KeyPress::downKey, 'x' }));
+    EXPECT_FALSE (f.tree.keyPressed (juce::KeyPress ('x')));
+    EXPECT_FALSE (f.tree.keyPressed (juce::KeyPress (juce::KeyPress::leftKey)));
+    EXPECT_EQ (keys, juce::Array<int> ({ juce::KeyPress::downKey, 'x', juce::KeyPress::leftKey }));
     EXPECT_TRUE (f.top->isSelected());
 
     // Keys reaching the viewport go to the tree as well.
-    EXPECT_TRUE (f.tree.getViewport()->keyPressed (juce::KeyPress (juce::KeyPress::pageDownKey)));
-    EXPECT_EQ (keys.size(), 3);
+    EXPECT_TRUE (f.tree.getViewport()->keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
+    EXPECT_EQ (keys.size(), 4);
 }
 
 TEST (MTreeView, MoveSelectedRowSelectsByRowAndClampsAtBothEnds)

@@ -351,3 +351,32 @@ TEST_F (PresetBrowser, ARebuildShowsTheSelectedFolderWhereverItLies)
         EXPECT_LE (row.getY() + asNode (shown)->itemHeight, browser->tree.getViewport()->getViewHeight()) << folder;
     }
 }
+
+TEST_F (PresetBrowser, TheKeyHandlersReportExactlyTheKeysTheyActOn)
+{
+    open();
+    showFolder (file ("Pads"));
+    selectRowOf (presetFile ("Pads/Soft"));
+    const juce::KeyPress space (juce::KeyPress::spaceKey), ctrlS ('s', juce::ModifierKeys::ctrlModifier, 0),
+                         ctrlZ ('z', juce::ModifierKeys::ctrlModifier, 0);
+
+    const struct { juce::KeyPress key; bool used; } listKeys[] = {
+        { juce::KeyPress (juce::KeyPress::downKey), true },
+        { juce::KeyPress (juce::KeyPress::upKey), true },
+        { juce::KeyPress (juce::KeyPress::leftKey), true },
+        { space, false }, { ctrlS, false }, { ctrlZ, false },
+        { juce::KeyPress (juce::KeyPress::pageDownKey), false },
+    };
+
+    for (const auto& k : listKeys)
+        EXPECT_EQ (browser->handleListKey (k.key), k.used) << k.key.getTextDescription();
+
+    const struct { juce::KeyPress key; bool used; } treeKeys[] = {
+        { juce::KeyPress (juce::KeyPress::downKey), true },
+        { juce::KeyPress (juce::KeyPress::leftKey), false },
+        { space, false }, { ctrlS, false }, { ctrlZ, false },
+    };
+
+    for (const auto& k : treeKeys)
+        EXPECT_EQ (browser->handleTreeKey (k.key), k.used) << k.key.getTextDescription();
+}
