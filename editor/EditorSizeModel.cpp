@@ -64,15 +64,27 @@ namespace
     }
 }
 
+bool hasDesignProportions (float width, float height, float designWidth)
+{
+    const auto expected = height * designWidth / designHeight;
+    return std::abs (width - expected) <= juce::jmax (2.0f, expected * 0.01f);
+}
+
 juce::Point<int> restoredSize (const juce::var& storedWidth, const juce::var& storedHeight,
                                float designWidth, const Limits& limits)
 {
     const juce::Point<int> design { (int) designWidth, (int) designHeight };
-    const auto w = storedDimension (storedWidth);
+    auto w = storedDimension (storedWidth);
     const auto h = storedDimension (storedHeight);
 
     if (! (w > 0.0f && h > 0.0f))   // also false for NaN
         return design;
+
+    // A size stored for the other graph state (a window closed before its fade reached black, a
+    // default size set by another instance) would stretch the panel: keep its height, which is
+    // the scale, and take this design's proportions.
+    if (! hasDesignProportions (w, h, designWidth))
+        w = (float) (int) (h * designWidth / designHeight);
 
     // Compared as floats: a huge value has no int. For whole limits, w >= min is (int) w >= min.
     const auto fitsBelowMaximum = w <= (float) limits.maxWidth && h <= (float) limits.maxHeight;

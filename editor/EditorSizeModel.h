@@ -40,9 +40,15 @@ namespace EditorSizeModel
         below the minimum (a small screen, or none at all). */
     Limits limitsFor (float designWidth, juce::Rectangle<int> displayArea);
 
+    /** True when the size has the design's proportions, within what rounding and hosts make of
+        them (2 px or 1 % of the width). */
+    bool hasDesignProportions (float width, float height, float designWidth);
+
     /** The window size for stored entries: the stored size when it lies within the limits; the
         largest size of the design's aspect ratio within the limits when it is larger; the
-        unscaled design when an entry is missing, not a number, or not above 0. */
+        unscaled design when an entry is missing, not a number, or not above 0. A size of other
+        proportions (stored for the other graph state) keeps its height and takes the design's
+        proportions first. */
     juce::Point<int> restoredSize (const juce::var& storedWidth, const juce::var& storedHeight,
                                    float designWidth, const Limits&);
 }

@@ -84,8 +84,12 @@ PluginEditor::~PluginEditor()
     stopTimer (repaintTimer);
     transition.cancel();
     removeMouseListener (this);
+    dismissSettingsMenu();
 
-    processor.setExtraProperty (getWidth(), StateKeys::windowWidth, StateKeys::extraType);
+    // Closed before a graph change reached black, the window still has the old width: store the
+    // size that belongs to the graph state stored with it.
+    const auto storedWidth = (int) ((float) getWidth() * EditorSizeModel::designWidthFor (processor.graphVisible) / processor.editorBaseWidth);
+    processor.setExtraProperty (storedWidth, StateKeys::windowWidth, StateKeys::extraType);
     processor.setExtraProperty (getHeight(), StateKeys::windowHeight, StateKeys::extraType);
     processor.setExtraProperty ((int) processor.graphVisible + 1, ControlOnlyIds::plotter, StateKeys::extraType);
 }
@@ -194,9 +198,17 @@ void PluginEditor::buttonClicked (juce::Button* button)
     transition.setBounds (0, 0, 4 * getWidth(), getHeight());
     transition.start ([this] { toggleGraphAction(); });
 
+    // The graph entry and the size it goes with are written together, so that a window closed
+    // before the fade reaches black (or a new instance) never pairs one with the other's size.
     const auto shown = graphButton.getToggleState();
-    processor.setGlobalPreference ((int) shown + 1, ControlOnlyIds::plotter, StateKeys::extraType);
+    const auto newWidth = (double) ((float) getWidth() * EditorSizeModel::designWidthFor (shown) / processor.editorBaseWidth);
     processor.setExtraProperty ((int) shown + 1, ControlOnlyIds::plotter, StateKeys::extraType);
+    processor.setExtraProperty (newWidth, StateKeys::windowWidth, StateKeys::extraType);
+    processor.setExtraProperty (getHeight(), StateKeys::windowHeight, StateKeys::extraType);
+
+    for (const auto& key : { ControlOnlyIds::plotter, StateKeys::windowWidth, StateKeys::windowHeight })
+        processor.setGlobalPreference (processor.getExtraProperty (key, StateKeys::extraType), key, StateKeys::extraType);
+
     processor.graphVisible = shown;
 }
 
@@ -231,6 +243,11 @@ void PluginEditor::timerCallback (int timerId)
                 aboutOverlay.aboutShown = aboutOverlay.aboutRequested;
                 repaint();
             }
+
+            // A state the host restored while the window is open (its undo, a project reload) is
+            // followed as a preset load is; a load's own restore is left to its resync.
+            if (controlPanel.takeUnfollowedStateRestore() && ! controlPanel.isBrowserResyncPending())
+                followRestoredState();
 
             // While Hammer is off the filter position does not matter; the switch stays usable.
             const auto hammer = (int) processor.mainChain.hammerOn.load();
@@ -297,6 +314,7 @@ void PluginEditor::paint (juce::Graphics& g)
 
     if (controlPanel.takeBrowserResyncRequest())
     {
+        controlPanel.takeUnfollowedStateRestore();
         controlPanel.resyncSteppedSliders();
         processor.setExtraProperty (getWidth(), StateKeys::windowWidth, StateKeys::extraType);
         processor.setExtraProperty (getHeight(), StateKeys::windowHeight, StateKeys::extraType);
@@ -314,6 +332,23 @@ void PluginEditor::paint (juce::Graphics& g)
     const auto base = processor.editorBaseWidth;
     hintBox = { w * 32.5f / base, h * 648.0f / EditorSizeModel::designHeight,
                 w * 335.0f / base, h * 38.0f / EditorSizeModel::designHeight };
+}
+
+void PluginEditor::followRestoredState()
+{
+    controlPanel.refreshPresetNameInBrowser();
+    controlPanel.resyncSteppedSliders();
+
+    // The restored entries describe the window the state was saved with: this one stays as it is
+    // and is described again.
+    processor.setExtraProperty (getWidth(), StateKeys::windowWidth, StateKeys::extraType);
+    processor.setExtraProperty (getHeight(), StateKeys::windowHeight, StateKeys::extraType);
+    processor.setExtraProperty ((int) processor.graphVisible + 1, ControlOnlyIds::plotter, StateKeys::extraType);
+
+    // Shown as stored; nothing is written back, and the host is not told of a change it made.
+    const auto meterMode = processor.getExtraProperty (ControlOnlyIds::ioMeterMode, StateKeys::extraType).toString().getIntValue();
+    controlPanel.setMeterModeSwitches (meterMode != 1, juce::dontSendNotification);
+    responseGraph.restoreRangeFromState();
 }
 
 void PluginEditor::mouseDown (const juce::MouseEvent& e)

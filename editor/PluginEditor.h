@@ -51,6 +51,9 @@ public:
     void setMainChildrenVisible (bool);
     /** Runs at full black: switches the design width and takes the new size. */
     void toggleGraphAction();
+    /** After a state the host restored while the window is open: the preset name, the stepped
+        knobs, the meter mode and the graph range follow it; the window keeps its size. */
+    void followRestoredState();
 
     // Settings menu, guides and About overlay (editor/menu/EditorMenu.cpp).
     void buildGuidePaths();
@@ -60,6 +63,8 @@ public:
     void menuResult (int itemId);
     void writeDefaultSize (float width, float height);
     void showSettingsMenu();
+    /** Closes this editor's settings menu if it is open (the destructor calls it). */
+    void dismissSettingsMenu();
 
     // Hint line (editor/hints/EditorHints.cpp).
     void showHintFor (const juce::String& componentName);

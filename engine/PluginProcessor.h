@@ -104,6 +104,9 @@ public:
     juce::AudioProcessorValueTreeState parameters;
 
     std::atomic<bool> extraStateChangedFlag { false };
+    /** Counts the states that setStateInformation has put in place (host restores, preset loads,
+        A/B switches), so that an open editor can follow one it did not make. Any thread. */
+    std::atomic<juce::uint32> stateRestoreCount { 0 };
 
     // ---- Metering, analyser queues and response measurement ----
     void resetLevelMeters();

@@ -64,6 +64,7 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     const juce::ScopedLock sl (setupLock);
     parameters.replaceState (restored);
+    stateRestoreCount.fetch_add (1);
 }
 
 void PluginProcessor::setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& type)

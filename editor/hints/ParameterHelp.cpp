@@ -2,6 +2,8 @@
 
 #include "HelpTexts.h"
 
+#include "editor/EditorSizeModel.h"
+
 namespace ParameterHelp
 {
 namespace
@@ -60,6 +62,14 @@ bool helpSwitchState (const PluginProcessor& processor, const juce::String& id)
         return value->load() >= 0.5f;
 
     const auto stored = processor.getExtraProperty (id, StateKeys::extraType);
+
+    // Read as the controls that show these entries read them, so the hint names what is on
+    // screen: only a stored 1 switches the meters to RMS, and a missing graph entry shows it.
+    if (id == ControlOnlyIds::ioMeterMode)
+        return stored.toString().getIntValue() != 1;
+
+    if (id == ControlOnlyIds::plotter)
+        return EditorSizeModel::graphShownFromEntry (stored);
 
     if (stored.toString().getIntValue() < 1)
         return false;

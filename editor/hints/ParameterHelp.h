@@ -14,7 +14,9 @@ namespace ParameterHelp
     float helpParameterValue (const PluginProcessor& processor, const juce::String& id);
 
     /** A switch parameter's state (value >= 0.5), else the on/off "EXTRA" entry stored as
-        state + 1 (2 on, 1 off); a missing entry reads as off. */
+        state + 1 (2 on, 1 off), read by the rule of the control that shows it: the meter mode
+        is peak unless 1 is stored, the graph is shown when its entry is missing; any other
+        missing entry reads as off. */
     bool helpSwitchState (const PluginProcessor& processor, const juce::String& id);
 
     /** Clears the snapshot and fills it with the 40 entries (switches as 1 or 0). */

@@ -98,7 +98,19 @@ double MSlider::snapValue (double attemptedValue, DragMode)
         const auto wanted = std::round ((double) intervalOverride * 1.0e6) / 1.0e6;
 
         if (wanted >= 0.0 && ! juce::approximatelyEqual (wanted, getInterval()))
+        {
+            // A new range snaps the current value without telling anyone, and the value this
+            // touch then sets is the snapped one, so nobody would ever hear of it: move the
+            // value with a notification first, inside the touch's gesture, so that the
+            // attachment and the host follow.
+            const juce::NormalisableRange<double> next (getMinimum(), getMaximum(), wanted, getSkewFactor());
+            const auto snapped = next.snapToLegalValue (getValue());
+
+            if (! juce::approximatelyEqual (snapped, getValue()))
+                setValue (snapped, juce::sendNotificationSync);
+
             setRange (getMinimum(), getMaximum(), wanted);
+        }
     }
 
     return attemptedValue;

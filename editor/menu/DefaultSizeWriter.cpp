@@ -5,6 +5,7 @@
 #include "engine/state/StateBlob.h"
 
 #include <cmath>
+#include <vector>
 
 namespace DefaultSizeWriter
 {
@@ -18,7 +19,7 @@ juce::String sizeText (float value)
     return juce::String (v);
 }
 
-bool write (const PresetFolderStore& store, float width, float height)
+bool write (const PresetFolderStore& store, float width, float height, int graphEntry)
 {
     const auto file = store.findDefaultPreset();
 
@@ -35,8 +36,11 @@ bool write (const PresetFolderStore& store, float width, float height)
     if (xml == nullptr || ! StateBlob::hasStateRoot (*xml))
         return false;
 
-    const std::pair<const juce::String&, juce::String> entries[] { { StateKeys::windowWidth, sizeText (width) },
-                                                                   { StateKeys::windowHeight, sizeText (height) } };
+    std::vector<std::pair<juce::String, juce::String>> entries { { StateKeys::windowWidth, sizeText (width) },
+                                                                 { StateKeys::windowHeight, sizeText (height) } };
+
+    if (graphEntry > 0)
+        entries.emplace_back (ControlOnlyIds::plotter, juce::String (graphEntry));
 
     for (const auto& [key, text] : entries)
     {

@@ -57,8 +57,27 @@ void PluginEditor::showSettingsMenu()
     const auto labelsOn = GlobalSwitchPreference::read (processor, StateKeys::labels) != 0;
     const auto tooltipOn = GlobalSwitchPreference::read (processor, ControlOnlyIds::tooltip) != 0;
 
+    // Attached to the menu button, so that the menu goes when the window does (the target's
+    // area is then replaced by the mouse position, where the menu opens).
     SettingsMenu::build (labelsOn, tooltipOn, &menuLookAndFeel)
-        .showMenuAsync (juce::PopupMenu::Options().withMousePosition(), SettingsMenu::resultHandlerFor (*this));
+        .showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&menuButton).withMousePosition(),
+                        SettingsMenu::resultHandlerFor (*this));
+}
+
+void PluginEditor::dismissSettingsMenu()
+{
+    // The menu's windows live on the desktop and draw with this editor's look-and-feel; only
+    // they carry it, so another instance's menu stays open.
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+    {
+        if (auto* c = desktop.getComponent (i); c != nullptr && &c->getLookAndFeel() == &menuLookAndFeel)
+        {
+            c->setVisible (false);
+            c->exitModalState (0);   // the top window is then deleted by JUCE; its answer finds no editor
+        }
+    }
 }
 
 void PluginEditor::menuResult (int itemId)
@@ -118,5 +137,5 @@ void PluginEditor::menuResult (int itemId)
 
 void PluginEditor::writeDefaultSize (float width, float height)
 {
-    DefaultSizeWriter::write (processor.presetFolderStore, width, height);
+    DefaultSizeWriter::write (processor.presetFolderStore, width, height, (int) processor.graphVisible + 1);
 }

@@ -112,6 +112,9 @@ PluginGUI::PluginGUI (PluginProcessor& p)
                     [&p] { return p.readLevelMeter (LevelMeterKind::heldPeak, 1); }),
       abComparison (p)
 {
+    // What the processor holds now is what the panel is built from.
+    followedStateRestores = processor.stateRestoreCount.load();
+
     for (int b = 0; b < numBands; ++b)
         bands[(size_t) b] = std::make_unique<BandControls> (b);
 
@@ -304,6 +307,10 @@ void PluginGUI::setUpChildren()
     setMeterModeSwitches (storedMode != 1, juce::dontSendNotification);
 
     abSwitchButton.setToggleState (abComparison.isShowingB(), juce::dontSendNotification);
+    // The restored side's meter mode, as a preset load shows it.
+    const auto meterMode = processor.getExtraProperty (ControlOnlyIds::ioMeterMode, StateKeys::extraType).toString().getIntValue();
+    setMeterModeSwitches (meterMode != 1, juce::dontSendNotification);
+
     abCopyLook.setImageVariant (abComparison.isShowingB());
 }
 
@@ -527,6 +534,9 @@ void PluginGUI::switchAB()
     if (! abComparison.switchTo (showB))
         abSwitchButton.setToggleState (! showB, juce::dontSendNotification);
 
+    // The switch follows its own restore below; the editor need not.
+    followedStateRestores = processor.stateRestoreCount.load();
+
     // The restored side's window entries describe a window that is not shown: keep this one's,
     // or a session the host saves now reopens at the other side's size and graph state.
     if (auto* window = getParentComponent())
@@ -535,6 +545,10 @@ void PluginGUI::switchAB()
         processor.setExtraProperty (window->getHeight(), StateKeys::windowHeight, StateKeys::extraType);
         processor.setExtraProperty ((int) processor.graphVisible + 1, ControlOnlyIds::plotter, StateKeys::extraType);
     }
+
+    // The restored side's meter mode, as a preset load shows it.
+    const auto meterMode = processor.getExtraProperty (ControlOnlyIds::ioMeterMode, StateKeys::extraType).toString().getIntValue();
+    setMeterModeSwitches (meterMode != 1, juce::dontSendNotification);
 
     abCopyLook.setImageVariant (abComparison.isShowingB());
     repaint (abCopyButton.getBounds());

@@ -66,6 +66,11 @@ public:
     void clearModifiedMarkerInBrowser();
     /** True once after the browser asked for a resync (a preset was loaded or saved). */
     bool takeBrowserResyncRequest();
+    /** True while such a request waits for the editor. */
+    bool isBrowserResyncPending() const;
+    /** True once after the processor took a state that the panel has not followed yet (a host
+        restore); the A/B switch follows its own. */
+    bool takeUnfollowedStateRestore();
 
     static constexpr int actionsTimer = 0, labelsTimer = 1;
 
@@ -76,6 +81,16 @@ public:
         and Alt are held with the pointer over it (enable false), and brings them back once
         neither key is held (enable true). */
     void setStageEnabledForControls (juce::Component& a, juce::Component& b, juce::Component& c, bool enable);
+    /** The same with the keys already asked of the system (timer 0 asks once per tick). */
+    void setStageEnabledForControls (juce::Component& a, juce::Component& b, juce::Component& c, bool enable,
+                                     juce::ModifierKeys keys);
+    /** Brings back every stage that Ctrl+Alt took out, whatever keys are held. */
+    void restoreBypassedStages();
+
+    /** Losing the keyboard focus brings the bypassed stages back: the key releases that follow
+        go to another window. */
+    void focusLost (FocusChangeType) override;
+    void focusOfChildComponentChanged (FocusChangeType) override;
 
     enum class SyntheticMouseEvent { move, exit, enter, down };
     /** Calls the target's mouse callback as if the pointer were at its centre. */
@@ -190,6 +205,7 @@ private:
         LAFs::SliderLAF* sliderLook = nullptr;
     };
 
+    void applyStageEnabled (juce::Component* const (&group)[3], bool enable);
     void forwardFromSteppedKnob (const juce::MouseEvent&, SyntheticMouseEvent);
     void buildPlacements();
     void createAttachments();
@@ -207,6 +223,7 @@ private:
 
     std::vector<Placement> placements;
     bool labelsShown = true;
+    juce::uint32 followedStateRestores = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginGUI)
 };

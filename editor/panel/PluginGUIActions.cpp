@@ -3,6 +3,7 @@
 // pointer events from the invisible stepped knobs to the frequency knobs' looks.
 #include "PluginGUI.h"
 
+#include "KeyState.h"
 #include "PanelPointer.h"
 #include "engine/PluginProcessor.h"
 
@@ -62,7 +63,12 @@ void PluginGUI::updateSwitchOpacity()
 
 void PluginGUI::setStageEnabledForControls (juce::Component& a, juce::Component& b, juce::Component& c, bool enable)
 {
-    const auto mods = juce::ModifierKeys::currentModifiers;
+    setStageEnabledForControls (a, b, c, enable, KeyState::heldNow());
+}
+
+void PluginGUI::setStageEnabledForControls (juce::Component& a, juce::Component& b, juce::Component& c, bool enable,
+                                            juce::ModifierKeys keys)
+{
     juce::Component* const group[] { &a, &b, &c };
 
     auto anyStage = [&] (bool enabled)
@@ -76,7 +82,7 @@ void PluginGUI::setStageEnabledForControls (juce::Component& a, juce::Component&
 
     if (! enable)
     {
-        if (! (mods.isCtrlDown() && mods.isAltDown()))
+        if (! (keys.isCtrlDown() && keys.isAltDown()))
             return;
 
         const auto pointer = PanelPointer::positionRelativeTo (*this);
@@ -90,10 +96,15 @@ void PluginGUI::setStageEnabledForControls (juce::Component& a, juce::Component&
     }
     else
     {
-        if (mods.isCtrlDown() || mods.isAltDown() || ! anyStage (false))
+        if (keys.isCtrlDown() || keys.isAltDown() || ! anyStage (false))
             return;
     }
 
+    applyStageEnabled (group, enable);
+}
+
+void PluginGUI::applyStageEnabled (juce::Component* const (&group)[3], bool enable)
+{
     for (auto* control : group)
         processor.setStageEnabled (control->getName(), enable ? 1 : 0);
 
@@ -103,6 +114,36 @@ void PluginGUI::setStageEnabledForControls (juce::Component& a, juce::Component&
         control->setEnabled (enable);
         control->repaint();
     }
+}
+
+void PluginGUI::restoreBypassedStages()
+{
+    for (const auto& g : stageGroups())
+    {
+        juce::Component* const group[] { g[0], g[1], g[2] };
+
+        for (auto* control : group)
+        {
+            if (! processor.isStageEnabled (control->getName()))
+            {
+                applyStageEnabled (group, true);
+                break;
+            }
+        }
+    }
+}
+
+void PluginGUI::focusLost (FocusChangeType)
+{
+    // Keys released in another window are never reported to this one.
+    if (! hasKeyboardFocus (true))
+        restoreBypassedStages();
+}
+
+void PluginGUI::focusOfChildComponentChanged (FocusChangeType)
+{
+    if (! hasKeyboardFocus (true))
+        restoreBypassedStages();
 }
 
 void PluginGUI::endPointerActions()
@@ -182,13 +223,16 @@ void PluginGUI::timerCallback (int timerId)
         }
     }
 
+    // The keys as they are now, not as the last event over the window left them: a release with
+    // the pointer elsewhere must bring the stages back.
     const auto groups = stageGroups();
+    const auto keys = KeyState::heldNow();
 
     for (const auto& g : groups)
-        setStageEnabledForControls (*g[0], *g[1], *g[2], false);
+        setStageEnabledForControls (*g[0], *g[1], *g[2], false, keys);
 
     for (const auto& g : groups)
-        setStageEnabledForControls (*g[0], *g[1], *g[2], true);
+        setStageEnabledForControls (*g[0], *g[1], *g[2], true, keys);
 }
 
 //==============================================================================

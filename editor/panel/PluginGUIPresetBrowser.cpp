@@ -2,6 +2,7 @@
 #include "PluginGUI.h"
 
 #include "presets/MPresetManager.h"
+#include "engine/PluginProcessor.h"
 
 PluginGUI::~PluginGUI()
 {
@@ -54,3 +55,20 @@ bool PluginGUI::takeBrowserResyncRequest()
 
     return false;
 }
+
+bool PluginGUI::isBrowserResyncPending() const
+{
+    return presetBrowser != nullptr && presetBrowser->resyncRequested != 0;
+}
+
+bool PluginGUI::takeUnfollowedStateRestore()
+{
+    const auto count = processor.stateRestoreCount.load();
+
+    if (count == followedStateRestores)
+        return false;
+
+    followedStateRestores = count;
+    return true;
+}
+

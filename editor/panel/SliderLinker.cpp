@@ -27,28 +27,70 @@ bool SliderLinker::isShiftAndAlt (juce::ModifierKeys m)
     return m.isShiftDown() && m.isAltDown() && ! m.isCtrlDown();
 }
 
-void SliderLinker::mouseDown (const juce::MouseEvent& e)
+juce::Slider* SliderLinker::linkedKnobOf (juce::Component* c) const
+{
+    for (auto* knob : { &sliderA, &sliderB })
+        if (c != nullptr && (c == knob || knob->isParentOf (c)))
+            return knob;
+
+    return nullptr;
+}
+
+void SliderLinker::startGesture (juce::Slider& knob)
 {
     const auto mods = juce::ModifierKeys::currentModifiers;
 
-    if (! isShiftOnly (mods) && ! isShiftAndAlt (mods))
-        return;
-
-    // The press starts the gesture: the first value change of the drag must not be taken as a
-    // change of mode, or its step would be lost.
+    // The first value change of the gesture must not be taken as a change of mode, or its step
+    // would be lost.
     lastShiftOnly = isShiftOnly (mods);
     lastShiftAndAlt = isShiftAndAlt (mods);
     startA = sliderA.getValue();
     startB = sliderB.getValue();
+    source = &knob == &sliderA ? 0 : 1;
+}
 
-    if (e.eventComponent == &sliderA)
-        source = 0;
-    else if (e.eventComponent == &sliderB)
-        source = 1;
+void SliderLinker::mouseDown (const juce::MouseEvent& e)
+{
+    pressedKnob = linkedKnobOf (e.eventComponent);
+
+    const auto mods = juce::ModifierKeys::currentModifiers;
+
+    if (pressedKnob == nullptr || (! isShiftOnly (mods) && ! isShiftAndAlt (mods)))
+        return;
+
+    startGesture (*pressedKnob);
+}
+
+void SliderLinker::mouseUp (const juce::MouseEvent&)
+{
+    pressedKnob = nullptr;
+}
+
+void SliderLinker::sliderDragStarted (juce::Slider* s)
+{
+    if (s != &sliderA && s != &sliderB)
+        return;
+
+    draggedKnob = s;
+
+    // A wheel turn starts here, before any mouse listener hears of it.
+    if (pressedKnob != s)
+        startGesture (*s);
+}
+
+void SliderLinker::sliderDragEnded (juce::Slider* s)
+{
+    if (s == draggedKnob)
+        draggedKnob = nullptr;
 }
 
 void SliderLinker::sliderValueChanged (juce::Slider* s)
 {
+    // Only the user's own change on this knob is linked; anything else (and the linked knob's
+    // own notification) moves one knob alone and leaves the gesture's bookkeeping as it was.
+    if (s != pressedKnob && s != draggedKnob)
+        return;
+
     const auto mods = juce::ModifierKeys::currentModifiers;
     const auto shiftOnly = isShiftOnly (mods);
     const auto shiftAndAlt = isShiftAndAlt (mods);

@@ -154,6 +154,58 @@ TEST_F (MenuFixture, SetDefaultSizeWritesTheRootDefaultAndTheLiveStateAndTellsTh
     EXPECT_EQ (fileBytes (userDefault), userBytes);
 }
 
+TEST_F (MenuFixture, SetDefaultSizeWhileAnotherInstanceHidesItsGraphKeepsNewWindowsInProportion)
+{
+    auto editor = open (1638, 1034);
+    ASSERT_TRUE (editor->graphButton.getToggleState());
+
+    {
+        PluginProcessor second;
+        PluginEditor narrow (second);
+        narrow.graphButton.setToggleState (false, juce::sendNotificationSync);
+        editortest::runFadeTicks (narrow.transition, 100);
+        ASSERT_EQ (storedInDefault ("zk_r612_plotter_btn"), "1");
+    }
+
+    editor->menuResult (10);
+    EXPECT_EQ (storedInDefault ("zk_r958_wwidth"), "1638");
+    EXPECT_EQ (storedInDefault ("zk_r958_wheight"), "1034");
+    EXPECT_EQ (storedInDefault ("zk_r612_plotter_btn"), "2") << "the size is stored with the graph state it belongs to";
+
+    PluginProcessor newInstance;
+    PluginEditor fresh (newInstance);
+    EXPECT_EQ (fresh.getWidth(), 1638);
+    EXPECT_EQ (fresh.getHeight(), 1034);
+    EXPECT_TRUE (fresh.graphButton.getToggleState());
+}
+
+TEST_F (MenuFixture, ClosingTheEditorDismissesItsMenu)
+{
+    auto countMenuWindows = []
+    {
+        int n = 0;
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* c = desktop.getComponent (i); c != nullptr && c->isVisible() && dynamic_cast<juce::TopLevelWindow*> (c) == nullptr)
+                ++n;
+
+        return n;
+    };
+
+    auto editor = open (1092, 689);
+    dispatchPendingMessages();
+    const auto before = countMenuWindows();
+    editor->showSettingsMenu();
+    ASSERT_GT (countMenuWindows(), before);
+
+    editor.reset();
+    EXPECT_EQ (countMenuWindows(), before) << "nothing of the closed window stays on screen";
+    dispatchPendingMessages();
+    EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus());
+    dispatchPendingMessages();
+}
+
 TEST_F (MenuFixture, SetDefaultSizeWithoutADefaultPresetStillWritesTheLiveState)
 {
     auto editor = open (1092, 689);

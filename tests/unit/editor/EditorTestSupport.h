@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/TransitionComponent.h"
+#include "editor/panel/KeyState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -23,11 +24,19 @@ inline void dispatchPendingMessages()
     }
 }
 
-/** Sets JUCE's current modifier keys (Shift, Alt, Ctrl, mouse buttons) while it lives. */
+/** Holds the modifier keys (Shift, Alt, Ctrl, mouse buttons) while it lives: JUCE's current
+    modifiers, as events report them, and the keys the system says are down. */
 struct ScopedModifiers
 {
-    explicit ScopedModifiers (int flags) { juce::ModifierKeys::currentModifiers = juce::ModifierKeys (flags); }
+    explicit ScopedModifiers (int flags)
+        : held ([flags] { return juce::ModifierKeys (flags); })
+    {
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys (flags);
+    }
+
     ~ScopedModifiers() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
+
+    KeyState::ScopedOverride held;
 };
 
 /** The component painted into an image of its own size. */

@@ -2,6 +2,7 @@
 #include "editor/EditorSizeModel.h"
 #include "editor/looks/EmbeddedTypeface.h"
 #include "engine/PluginProcessor.h"
+#include "presets/MPresetManager.h"
 #include "tests/unit/editor/EditorTestSupport.h"
 #include "tests/unit/state/StateTestSupport.h"
 
@@ -356,3 +357,105 @@ TEST_F (EditorFixture, CreateEditorGivesThePluginWindow)
     editor.reset();
     EXPECT_EQ (processor.getActiveEditor(), nullptr);
 }
+
+TEST_F (EditorFixture, HidingTheGraphAndClosingBeforeBlackStoresASizeOfTheHiddenGraph)
+{
+    store (ControlOnlyIds::plotter, 2);
+    store (StateKeys::windowWidth, 1638);
+    store (StateKeys::windowHeight, 1034);
+    {
+        auto editor = open();
+        ASSERT_EQ (editor->getBounds(), R (0, 0, 1638, 1034));
+        clickGraphButton (*editor);   // hide
+        editor->transition.timerCallback (TransitionComponent::fadeInTimer);
+    }
+
+    // The live state and the "Default" preset each hold a pair that belongs together.
+    EXPECT_EQ (stored (ControlOnlyIds::plotter), "1");
+    EXPECT_EQ (stored (StateKeys::windowWidth).getIntValue(), 558);
+    EXPECT_EQ (stored (StateKeys::windowHeight), "1034");
+    EXPECT_EQ (processor.getGlobalPreference (ControlOnlyIds::plotter, StateKeys::extraType).toString(), "1");
+    EXPECT_EQ (processor.getGlobalPreference (StateKeys::windowWidth, StateKeys::extraType).toString().getIntValue(), 558);
+    EXPECT_EQ (processor.getGlobalPreference (StateKeys::windowHeight, StateKeys::extraType).toString(), "1034");
+
+    auto reopened = open();
+    EXPECT_EQ (reopened->getBounds(), R (0, 0, 558, 1034));
+    EXPECT_FALSE (reopened->graphButton.getToggleState());
+
+    PluginProcessor newInstance;   // starts on the "Default" preset
+    PluginEditor fresh (newInstance);
+    EXPECT_EQ (fresh.getBounds(), R (0, 0, 558, 1034));
+}
+
+TEST_F (EditorFixture, AStoredSizeOfTheOtherGraphStateKeepsItsHeightAndTakesTheProportions)
+{
+    struct Case { int graph; int width, height; R bounds; };
+
+    for (const auto& c : { Case { 1, 1638, 1034, { 0, 0, 558, 1034 } },
+                           Case { 2, 558, 1034, { 0, 0, 1638, 1034 } },
+                           Case { 1, 1092, 689, { 0, 0, 372, 689 } },
+                           Case { 2, 1639, 1034, { 0, 0, 1639, 1034 } },     // within rounding: kept
+                           Case { 1, 559, 1034, { 0, 0, 559, 1034 } } })
+    {
+        store (ControlOnlyIds::plotter, c.graph);
+        store (StateKeys::windowWidth, c.width);
+        store (StateKeys::windowHeight, c.height);
+        auto editor = open();
+        EXPECT_EQ (editor->getBounds(), c.bounds) << c.graph << ": " << c.width << " x " << c.height;
+    }
+}
+
+TEST_F (EditorFixture, AHostRestoreWhileOpenIsFollowedWithinOneTick)
+{
+    const auto other = home.presetsRoot().getChildFile ("Mine/Other.R958Preset");
+    ASSERT_TRUE (other.getParentDirectory().createDirectory());
+    ASSERT_TRUE (other.replaceWithText ("x"));
+
+    // The state the host will restore: another preset, RMS meters, a 12 dB range, LB stepped at 95 Hz.
+    auto setParameter = [this] (const juce::String& id, float v)
+    {
+        auto* p = processor.parameters.getParameter (id);
+        p->setValueNotifyingHost (p->convertTo0to1 (v));
+    };
+    setParameter (ParameterIds::bandStepped[0], 1.0f);
+    setParameter (ParameterIds::bandFrequency[0], 95.0f);
+    store (StateKeys::presetName, "Mine\\Other");
+    store (ControlOnlyIds::ioMeterMode, 1);
+    store (StateKeys::responseRange, 12.0);
+    store (StateKeys::windowWidth, 1638);
+    store (StateKeys::windowHeight, 1034);
+    juce::MemoryBlock restored;
+    processor.getStateInformation (restored);
+
+    setParameter (ParameterIds::bandFrequency[0], 1000.0f);
+    store (StateKeys::presetName, "Default");
+    store (ControlOnlyIds::ioMeterMode, 2);
+    store (StateKeys::responseRange, 26.0);
+    store (StateKeys::windowWidth, 1092);
+    store (StateKeys::windowHeight, 689);
+
+    auto editor = open();
+    dispatchPendingMessages();
+    auto& panel = editor->controlPanel;
+    auto& lb = *panel.bands[0];
+    ASSERT_TRUE (panel.meterModeIn.getToggleState());
+    ASSERT_EQ (panel.presetBrowser->nameButton.getButtonText(), "Default");
+
+    processor.setStateInformation (restored.getData(), (int) restored.getSize());
+    editor->timerCallback (PluginEditor::aboutTimer);
+
+    EXPECT_EQ (panel.presetBrowser->nameButton.getButtonText(), "Other");
+    EXPECT_FLOAT_EQ ((float) lb.steppedKnob.getValue(), panel.nearestStepForBand (0, 100));
+    EXPECT_FALSE (panel.meterModeIn.getToggleState());
+    EXPECT_FALSE (panel.meterModeOut.getToggleState());
+    EXPECT_EQ (panel.levelReadout.displayMode, 1);
+    EXPECT_FLOAT_EQ (editor->responseGraph.getRangeTop(), 12.0f);
+    EXPECT_FLOAT_EQ (editor->responseGraph.getRangeBottom(), -12.0f);
+
+    // The window keeps its size and the state describes it again.
+    EXPECT_EQ (editor->getBounds(), R (0, 0, 1092, 689));
+    EXPECT_EQ (stored (StateKeys::windowWidth), "1092");
+    EXPECT_EQ (stored (StateKeys::windowHeight), "689");
+    EXPECT_EQ (stored (ControlOnlyIds::plotter), "2");
+}
+

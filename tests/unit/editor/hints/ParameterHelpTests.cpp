@@ -69,15 +69,17 @@ TEST_F (ParameterHelpTest, SwitchStatesComeFromParametersOrStoredEntries)
     setRaw (ParameterIds::polarity, 0.0f);
     EXPECT_FALSE (ParameterHelp::helpSwitchState (processor, ParameterIds::polarity));
 
-    // Entries outside the parameters hold state + 1.
-    const auto key = ControlOnlyIds::ioMeterMode;
-    processor.setExtraProperty ("-1", key, "EXTRA");
-    EXPECT_FALSE (ParameterHelp::helpSwitchState (processor, key));
+    // Entries outside the parameters hold state + 1 and are read by the rule of the control that
+    // shows them: only a stored 1 gives the RMS display, and a missing graph entry shows the graph.
+    struct Case { const char* stored; bool meterPeak, graphShown; };
 
-    for (const auto& [stored, expected] : { std::pair { "0", false }, std::pair { "1", false }, std::pair { "2", true }, std::pair { "2.0", true } })
+    for (const auto& c : { Case { "-1", true, true }, Case { "0", true, false }, Case { "1", false, false },
+                           Case { "2", true, true }, Case { "2.0", true, true } })
     {
-        processor.setExtraProperty (stored, key, "EXTRA");
-        EXPECT_EQ (ParameterHelp::helpSwitchState (processor, key), expected) << stored;
+        processor.setExtraProperty (c.stored, ControlOnlyIds::ioMeterMode, "EXTRA");
+        processor.setExtraProperty (c.stored, ControlOnlyIds::plotter, "EXTRA");
+        EXPECT_EQ (ParameterHelp::helpSwitchState (processor, ControlOnlyIds::ioMeterMode), c.meterPeak) << c.stored;
+        EXPECT_EQ (ParameterHelp::helpSwitchState (processor, ControlOnlyIds::plotter), c.graphShown) << c.stored;
     }
 
     EXPECT_FALSE (ParameterHelp::helpSwitchState (processor, "zk_r958_no_such_entry"));
@@ -103,6 +105,18 @@ TEST_F (ParameterHelpTest, ComposesTheHintOfAControlFromCurrentValues)
 
     EXPECT_EQ (ParameterHelp::composeParameterHelp (processor, "zk_r958_bypass_btn"), "");
     EXPECT_EQ (ParameterHelp::composeParameterHelp (processor, "zk_r958_eq2stpfreq_sldr"), "");
+}
+
+TEST_F (ParameterHelpTest, AFirstOpenExplainsTheModesOnScreen)
+{
+    // A fresh state holds neither entry: the switches show peak and the graph is shown.
+    ASSERT_EQ (processor.getExtraProperty (ControlOnlyIds::ioMeterMode, "EXTRA").toString(), "-1");
+    ASSERT_EQ (processor.getExtraProperty (ControlOnlyIds::plotter, "EXTRA").toString(), "-1");
+
+    EXPECT_EQ (ParameterHelp::composeParameterHelp (processor, ControlOnlyIds::ioMeterMode),
+               "Instantaneous level detection Click to switch to RMS metering");
+    EXPECT_EQ (ParameterHelp::composeParameterHelp (processor, ControlOnlyIds::plotter),
+               "Closes the spectrum visualizer Zoom level is a global preference, not saved per preset");
 }
 
 TEST_F (ParameterHelpTest, HintPreferenceStartsOnTogglesAndIsReadByTheNextInstance)

@@ -11,6 +11,9 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace statetest;
 
 // The parts of the settings menu that need no editor: its items, the guide files, the stored
@@ -241,3 +244,67 @@ TEST (OpenWithSystem, PassesAnAwkwardPathAsOneArgumentWithoutAShell)
     EXPECT_EQ (record.loadFileAsString(), awkward + "\n");
     EXPECT_FALSE (openWithSystem (""));
 }
+
+namespace
+{
+/** The states ("R", "S", "Z" ...) of the processes whose parent is this one. */
+juce::StringArray childStates()
+{
+    juce::StringArray states;
+    const auto self = (int) getpid();
+
+    for (const auto& entry : juce::RangedDirectoryIterator (juce::File ("/proc"), false, "*", juce::File::findDirectories))
+    {
+        const auto stat = entry.getFile().getChildFile ("stat").loadFileAsString();
+        juce::StringArray fields;   // after the name: state, parent, ...
+        fields.addTokens (stat.fromLastOccurrenceOf (")", false, false).trim(), " ", {});
+
+        if (fields.size() > 1 && fields[1].getIntValue() == self)
+            states.add (fields[0]);
+    }
+
+    return states;
+}
+} // namespace
+
+TEST (OpenWithSystem, TheOpenerNeitherInheritsOurFilesNorStaysAsAZombie)
+{
+    // The stand-in lists the files it holds open, then ends.
+    ScopedHome home;
+    const auto bin = home.home().getChildFile ("bin");
+    const auto record = home.home().getChildFile ("fds.txt");
+    bin.createDirectory();
+    const auto fake = bin.getChildFile ("xdg-open");
+    fake.replaceWithText ("#!/bin/sh\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done > \"" + record.getFullPathName() + ".part\"\n"
+                          "mv \"" + record.getFullPathName() + ".part\" \"" + record.getFullPathName() + "\"\n",
+                          false, false, "\n");
+    ASSERT_TRUE (fake.setExecutePermission (true));
+
+    // A descriptor of the host's without close-on-exec, as many hosts hold.
+    const auto hostFile = home.home().getChildFile ("host-session.dat");
+    ASSERT_TRUE (hostFile.replaceWithText ("session"));
+    const int hostFd = ::open (hostFile.getFullPathName().toRawUTF8(), O_RDONLY);
+    ASSERT_GE (hostFd, 0);
+
+    const juce::String previousPath (std::getenv ("PATH"));
+    setenv ("PATH", (bin.getFullPathName() + ":" + previousPath).toRawUTF8(), 1);
+    const auto started = openWithSystem (home.home().getChildFile ("guide.pdf").getFullPathName());
+    setenv ("PATH", previousPath.toRawUTF8(), 1);
+    ASSERT_TRUE (started);
+
+    for (int i = 0; i < 1000 && ! record.existsAsFile(); ++i)
+        juce::Thread::sleep (10);
+
+    ASSERT_TRUE (record.existsAsFile());
+    EXPECT_FALSE (record.loadFileAsString().contains (hostFile.getFullPathName())) << record.loadFileAsString();
+    ::close (hostFd);
+
+    // Once the opener has ended nothing of it is left in this process's table.
+    auto running = [] { auto s = childStates(); s.removeString ("Z"); return ! s.isEmpty(); };
+
+    for (int i = 0; i < 500 && running(); ++i)
+        juce::Thread::sleep (10);
+
+    EXPECT_FALSE (childStates().contains ("Z")) << childStates().joinIntoString (" ");
+}
+

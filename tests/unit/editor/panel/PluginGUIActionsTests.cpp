@@ -1,3 +1,4 @@
+#include "editor/panel/KeyState.h"
 #include "editor/panel/PanelPointer.h"
 #include "editor/panel/PluginGUI.h"
 #include "engine/PluginProcessor.h"
@@ -221,6 +222,47 @@ TEST_F (ActionsFixture, CtrlAltNeedsBothKeysAndThePointerOverAGroup)
     for (const auto& group : panel->stageGroups())
         for (auto* control : group)
             EXPECT_TRUE (processor.isStageEnabled (control->getName())) << control->getName();
+}
+
+TEST_F (ActionsFixture, StagesComeBackOnceTheKeysAreUpWhereverThePointerIs)
+{
+    auto& hb = *panel->bands[3];
+    auto bypass = [&]
+    {
+        const auto pointer = pointerOver (hb.gainKnob);
+        const ScopedModifiers keys (ctrlAlt);
+        tick();
+        ASSERT_FALSE (processor.isStageEnabled (hb.gainKnob.getName()));
+    };
+
+    auto expectRestored = [&] (const char* what)
+    {
+        for (juce::Component* control : { (juce::Component*) &hb.frequencyKnob, (juce::Component*) &hb.steppedKnob, (juce::Component*) &hb.gainKnob })
+        {
+            EXPECT_TRUE (processor.isStageEnabled (control->getName())) << what << ": " << control->getName();
+            EXPECT_TRUE (control->isEnabled()) << what;
+        }
+    };
+
+    // Both keys released with the pointer outside the window: no event told JUCE, its cached
+    // modifiers still say Ctrl and Alt.
+    bypass();
+    {
+        const PanelPointer::ScopedOverride outside ([] (const juce::Component&) { return juce::Point<int> (-400, -300); });
+        const KeyState::ScopedOverride released ([] { return juce::ModifierKeys(); });
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys (ctrlAlt);
+        tick();
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys();
+    }
+    expectRestored ("released outside");
+
+    // The window loses the keyboard focus while the keys are still down.
+    bypass();
+    {
+        const ScopedModifiers keys (ctrlAlt);
+        panel->focusLost (juce::Component::focusChangedDirectly);
+    }
+    expectRestored ("focus lost");
 }
 
 TEST_F (ActionsFixture, BypassedLowPassKnobGetsItsSwitchOpacityBackWhileDisabled)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using editortest::dispatchPendingMessages;
 using editortest::ScopedModifiers;
 
@@ -237,6 +239,56 @@ TEST_F (PanelFixture, StepSwitchSetsTheGainInterval)
     }
 }
 
+TEST_F (PanelFixture, SteppedGainKnobAndItsParameterAgreeAfterTheFirstTouch)
+{
+    // The host hears the snapped value inside the touch's own gesture.
+    struct HostRecord : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float v) override { events.add ("value " + juce::String (v, 4)); }
+        void parameterGestureChanged (int, bool starting) override { events.add (starting ? "begin" : "end"); }
+        juce::StringArray events;
+    };
+
+    enum class Touch { click, wheel };
+
+    for (auto touch : { Touch::click, Touch::wheel })
+    {
+        auto panel = build (744, 1378);
+        auto& lb = *panel->bands[0];
+        set (ParameterIds::bandGain[0], 3.27f);
+        lb.stepSwitch.setToggleState (true, juce::sendNotificationSync);
+        ASSERT_NEAR (lb.gainKnob.getValue(), 3.27, 1e-4);
+
+        auto& gain = parameter (ParameterIds::bandGain[0]);
+        HostRecord host;
+        gain.addListener (&host);
+        juce::Component& knob = lb.gainKnob;
+        const juce::Point<float> centre { knob.getWidth() * 0.5f, knob.getHeight() * 0.4f };
+
+        if (touch == Touch::click)
+        {
+            ScopedModifiers button (juce::ModifierKeys::leftButtonModifier);
+            knob.mouseDown (editortest::mouseEventOn (knob, centre));
+            knob.mouseUp (editortest::mouseEventOn (knob, centre));
+        }
+        else
+        {
+            knob.mouseWheelMove (editortest::mouseEventOn (knob, centre), { 0.0f, 0.2f, false, false, false });
+        }
+
+        gain.removeListener (&host);
+        dispatchPendingMessages();
+
+        const auto shown = lb.gainKnob.getValue();
+        EXPECT_NEAR (std::fmod (shown + 12.0, 0.5), 0.0, 1e-6) << "on a step: " << shown;
+        EXPECT_NEAR (value (ParameterIds::bandGain[0]), shown, 1e-4) << (int) touch;
+        ASSERT_GE (host.events.size(), 3) << host.events.joinIntoString (", ");
+        EXPECT_EQ (host.events[0], "begin");
+        EXPECT_EQ (host.events[host.events.size() - 1], "end");
+        EXPECT_EQ (host.events[host.events.size() - 2], "value " + juce::String (gain.convertTo0to1 ((float) shown), 4));
+    }
+}
+
 TEST_F (PanelFixture, SwitchedOffBandShowsItsRingByGain)
 {
     auto panel = build (744, 1378);
@@ -373,6 +425,26 @@ TEST_F (PanelFixture, ABSwitchExchangesSettingsAndAReopenedPanelShowsTheSide)
     EXPECT_FLOAT_EQ (value (ParameterIds::mix), 75.0f) << "A now equals B";
 }
 
+TEST_F (PanelFixture, ABSwitchShowsTheMeterModeOfTheSideItRestores)
+{
+    auto panel = build();
+    ASSERT_TRUE (panel->meterModeIn.getToggleState());
+
+    panel->abSwitchButton.setToggleState (true, juce::sendNotificationSync);    // B starts as A: peak
+    panel->meterModeIn.setToggleState (false, juce::sendNotificationSync);      // B: RMS
+    ASSERT_EQ (panel->levelReadout.displayMode, 1);
+
+    struct Step { bool showB, peak; };
+
+    for (auto step : { Step { false, true }, Step { true, false }, Step { false, true } })
+    {
+        panel->abSwitchButton.setToggleState (step.showB, juce::sendNotificationSync);
+        EXPECT_EQ (panel->meterModeIn.getToggleState(), step.peak) << step.showB;
+        EXPECT_EQ (panel->meterModeOut.getToggleState(), step.peak) << step.showB;
+        EXPECT_EQ (panel->levelReadout.displayMode, step.peak ? 0 : 1) << step.showB;
+    }
+}
+
 TEST_F (PanelFixture, TimerTellsTheHostOnceAboutChangedState)
 {
     auto panel = build();
@@ -439,3 +511,64 @@ TEST_F (PanelFixture, ShiftDragOfOutMovesTrimsParameter)
         EXPECT_NEAR (value (ParameterIds::trim), c.trimSign * moved, 0.05f) << c.modifiers;
     }
 }
+
+TEST_F (PanelFixture, OutAndTrimLinkOnlyUnderTheUsersHand)
+{
+    auto panel = build (744, 1378);
+    enum class Change { automation, abSwitch, hostRestore };
+
+    for (auto change : { Change::automation, Change::abSwitch, Change::hostRestore })
+    {
+        set (ParameterIds::mainOut, -3.0f);
+        set (ParameterIds::trim, 0.0f);
+        juce::MemoryBlock other;
+
+        if (change == Change::hostRestore)
+        {
+            set (ParameterIds::mainOut, 5.0f);
+            processor.getStateInformation (other);
+            set (ParameterIds::mainOut, -3.0f);
+        }
+        else if (change == Change::abSwitch)
+        {
+            panel->abSwitchButton.setToggleState (! panel->abSwitchButton.getToggleState(), juce::sendNotificationSync);
+            set (ParameterIds::mainOut, 5.0f);
+            panel->abSwitchButton.setToggleState (! panel->abSwitchButton.getToggleState(), juce::sendNotificationSync);
+            ASSERT_FLOAT_EQ (value (ParameterIds::mainOut), -3.0f);
+            ASSERT_FLOAT_EQ (value (ParameterIds::trim), 0.0f);
+        }
+
+        {
+            // Shift (and Shift+Alt) held for the labels while the value arrives from elsewhere.
+            for (int mods : { (int) juce::ModifierKeys::shiftModifier, juce::ModifierKeys::shiftModifier | juce::ModifierKeys::altModifier })
+            {
+                ScopedModifiers keys (mods);
+
+                if (change == Change::automation)
+                    set (ParameterIds::mainOut, mods == juce::ModifierKeys::shiftModifier ? 5.0f : -3.0f);
+                else if (change == Change::abSwitch)
+                    panel->abSwitchButton.setToggleState (! panel->abSwitchButton.getToggleState(), juce::sendNotificationSync);
+                else
+                    processor.setStateInformation (other.getData(), (int) other.getSize());
+
+                dispatchPendingMessages();
+                EXPECT_FLOAT_EQ (value (ParameterIds::trim), 0.0f) << (int) change << " mods " << mods;
+                EXPECT_NEAR (panel->trimKnob.getValue(), 0.0, 1e-6) << (int) change;
+            }
+        }
+    }
+
+    // The wheel over Out is the user's hand: Trim follows.
+    set (ParameterIds::mainOut, 0.0f);
+    set (ParameterIds::trim, 0.0f);
+    {
+        ScopedModifiers keys (juce::ModifierKeys::shiftModifier);
+        juce::Component& out = panel->outKnob;
+        out.mouseWheelMove (editortest::mouseEventOn (out, { 20.0f, 20.0f }), { 0.0f, 0.3f, false, false, false });
+    }
+    dispatchPendingMessages();
+    const auto moved = value (ParameterIds::mainOut);
+    ASSERT_GT (std::abs (moved), 0.05f);
+    EXPECT_NEAR (value (ParameterIds::trim), -moved, 0.02f);
+}
+
