@@ -1,5 +1,6 @@
 #include "presets/tree/FolderCopy.h"
 
+#include "engine/platform/ChildPath.h"
 #include "presets/PresetPaths.h"
 
 bool copyFileChecked (const juce::File& source, const juce::File& target)
@@ -25,7 +26,7 @@ bool copyContents (const juce::File& source, const juce::File& target, const juc
                                                             juce::File::FollowSymlinks::no))
     {
         const auto file = entry.getFile();
-        const auto destination = target.getChildFile (file.getFileName());
+        const auto destination = childPath (target, file.getFileName());
 
         if (file.isSymbolicLink())
         {

@@ -1,6 +1,7 @@
 #include "presets/tree/MTreeViewItem.h"
 
 #include "engine/Identifiers.h"
+#include "engine/platform/ChildPath.h"
 #include "presets/BrowserAlert.h"
 #include "presets/PresetMoves.h"
 #include "presets/PresetOperations.h"
@@ -85,7 +86,7 @@ void MTreeViewItem::itemDropped (const juce::DragAndDropTarget::SourceDetails& d
 bool MTreeViewItem::dropFolder (const juce::File& source, bool copy)
 {
     const auto title = copy ? juce::String ("Copy Folder") : juce::String ("Move Folder");
-    const auto target = folder.getChildFile (source.getFileName());
+    const auto target = childPath (folder, source.getFileName());
 
     // "bass" beside "Bass", or a look-alike spelling, is the same folder to the user.
     if (target.exists() || ! PresetOperations::isFolderNameFree (folder, source.getFileName(), PresetPaths::getPresetsRoot()))
@@ -123,7 +124,7 @@ void MTreeViewItem::dropPresets (const juce::StringArray& paths, bool copy)
     for (auto& p : paths)
     {
         const juce::File source (p);
-        const auto target = folder.getChildFile (source.getFileName());
+        const auto target = childPath (folder, source.getFileName());
 
         if (! juce::File::isAbsolutePath (p) || isTaken (folder, source)
             || ! (copy ? copyFileChecked (source, target) : source.moveFileTo (target)))
@@ -165,7 +166,7 @@ void MTreeViewItem::filesDropped (const juce::StringArray& files, int)
         }
 
         const juce::File source (p);
-        const auto target = folder.getChildFile (source.getFileName());
+        const auto target = childPath (folder, source.getFileName());
 
         if (source.isDirectory() || ! source.exists() || isTaken (folder, source) || ! copyFileChecked (source, target))
             failed = true;

@@ -1,3 +1,4 @@
+#include "engine/platform/ChildPath.h"
 #include "presets/tree/DragDescription.h"
 #include "tests/unit/presets/BrowserTestSupport.h"
 
@@ -192,4 +193,32 @@ TEST_F (MovedPresets, NoRootFolderIsRenamedToTheFavouritesName)
     star (presetFile ("Lead"));
     browser->favouritesItem->setSelected (true, true);
     EXPECT_EQ (listedNames(), juce::StringArray ({ "Lead" }));
+}
+
+TEST_F (MovedPresets, NamesBeginningWithATildeLandInTheTargetFolder)
+{
+    // juce::File::getChildFile reads a leading "~" as a home folder: these paths are joined.
+    const auto pad = childPath (root(), "~Pad");
+    const auto lead = childPath (root(), "~Lead" + PresetExtension);
+    pad.createDirectory();
+    statetest::writeStateFile (childPath (pad, "~Inner" + PresetExtension), stateWithMix (70));
+    statetest::writeStateFile (lead, stateWithMix (60));
+    const auto download = presets.home.home().getChildFile ("download/~Bell" + PresetExtension);
+    download.getParentDirectory().createDirectory();
+    download.replaceWithText ("new");
+    browser->rebuildTree ({});
+
+    dropOn (file ("Keys"), DragDescription::makeFolderDescription (pad));
+    dropOn (file ("Keys"), DragDescription::makeFilesDescription ({ lead.getFullPathName() }));
+    importOn (file ("Keys"), { download.getFullPathName() });
+    {
+        ScopedShift copy (true);
+        dropOn (root(), DragDescription::makeFolderDescription (file ("Keys/~Pad")));
+    }
+
+    EXPECT_TRUE (alertRecorder.alerts.isEmpty()) << alertRecorder.alerts.joinIntoString ("; ").toStdString();
+    EXPECT_EQ (statetest::relativeFileNames (root()),
+               statetest::sorted ({ "Bass.R958Preset", "Default.R958Preset", "Keys/~Bell.R958Preset", "Keys/~Lead.R958Preset",
+                                    "Keys/~Pad/~Inner.R958Preset", "Lead.R958Preset", "Pads/Soft.R958Preset",
+                                    "Pads/Warm.R958Preset", "~Pad/~Inner.R958Preset" }));
 }
