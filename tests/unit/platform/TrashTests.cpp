@@ -1,5 +1,6 @@
 #include "engine/platform/Trash.h"
 #include "tests/unit/state/StateTestSupport.h"
+#include "tests/unit/support/ScopedTmpfs.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,48 @@ TEST_F (Trash, CopiesAcrossFileSystemsAndThenRemovesTheOriginal)
 
     elsewhere.deleteRecursively();
     otherDevice.deleteRecursively();
+}
+
+TEST_F (Trash, ANearlyFullTrashOnAnotherFileSystemTakesNothingAndLosesNothing)
+{
+    // The trash on a small file system with 16 KB left: a 64 KB preset cannot be copied whole.
+    testsupport::ScopedTmpfs small (home.home().getChildFile ("small"), "size=256k,mode=0700");
+
+    if (! small.ok())
+        GTEST_SKIP() << small.whyNot();
+
+    ASSERT_TRUE (small.getFolder().getChildFile ("Trash/files").createDirectory().wasOk());
+    ASSERT_TRUE (small.getFolder().getChildFile ("Trash/info").createDirectory().wasOk());
+    ASSERT_TRUE (small.fillLeaving (16 * 1024));
+    setDataHome (small.getFolder().getFullPathName());
+
+    juce::MemoryBlock big (64 * 1024);
+
+    for (size_t i = 0; i < big.getSize(); ++i)
+        big[i] = (char) ('a' + i % 26);
+
+    const auto preset = home.home().getChildFile ("Documents/Big.R958Preset");
+    preset.getParentDirectory().createDirectory();
+    ASSERT_TRUE (preset.replaceWithData (big.getData(), big.getSize()));
+    const auto folder = home.home().getChildFile ("Documents/Pads");
+    makeFile ("Documents/Pads/Warm.R958Preset", "warm");
+    ASSERT_TRUE (folder.getChildFile ("Deep/Big.R958Preset").create().wasOk());
+    ASSERT_TRUE (folder.getChildFile ("Deep/Big.R958Preset").replaceWithData (big.getData(), big.getSize()));
+
+    EXPECT_FALSE (moveToTrash (preset));
+    EXPECT_FALSE (moveToTrash (folder));
+
+    EXPECT_TRUE (fileBytes (preset) == asBytes (big));
+    EXPECT_EQ (fileBytes (folder.getChildFile ("Warm.R958Preset")), "warm");
+    EXPECT_TRUE (fileBytes (folder.getChildFile ("Deep/Big.R958Preset")) == asBytes (big));
+    EXPECT_TRUE (relativeFileNames (small.getFolder().getChildFile ("Trash")).isEmpty()) << "no partial copy, no info entry";
+
+    // With room again both go, whole.
+    small.getFolder().getChildFile ("filler").deleteFile();
+    EXPECT_TRUE (moveToTrash (preset));
+    EXPECT_TRUE (moveToTrash (folder));
+    EXPECT_FALSE (preset.exists());
+    EXPECT_FALSE (folder.exists());
+    EXPECT_TRUE (fileBytes (small.getFolder().getChildFile ("Trash/files/Big.R958Preset")) == asBytes (big));
+    EXPECT_TRUE (fileBytes (small.getFolder().getChildFile ("Trash/files/Pads/Deep/Big.R958Preset")) == asBytes (big));
 }
