@@ -380,8 +380,20 @@ void MPresetManager::deleteSelected()
 
     if (isFolder)
     {
-        if (isPresetsRoot (target) || ! operations.removeItem (target))
+        if (isPresetsRoot (target))
             return;
+
+        if (! operations.removeItem (target))
+        {
+            // Whatever is left is still there under its name: say so and show it as it is now.
+            showAlert ("Delete Folder", "Could not delete folder.");
+            const auto shown = target.isDirectory() ? target : target.getParentDirectory();
+            listModel.setFolder (shown);
+            fileList.updateContent();
+            rebuildTree (shown);
+            resized();
+            return;
+        }
 
         const auto parent = target.getParentDirectory();
         listModel.setFolder (parent);

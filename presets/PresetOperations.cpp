@@ -105,6 +105,40 @@ bool renameWithoutReplacing (const juce::File& from, const juce::File& to)
     return ! existsOrIsLink (to) && from.moveFileTo (to);
    #endif
 }
+/** Deletes a folder the trash would not take without ever leaving it emptied in place: it is
+    moved aside in its own parent first (when even that fails nothing is deleted), deleted
+    there, and whatever could not be deleted goes back under the folder's name. */
+bool deleteFolderWholeOrNotAtAll (const juce::File& folder)
+{
+    const auto parent = folder.getParentDirectory();
+    juce::Random random;
+    juce::File aside;
+
+    for (int attempt = 0; attempt < 16 && aside == juce::File(); ++attempt)
+    {
+        const auto candidate = childPath (parent, "." + juce::String::toHexString (random.nextInt()).paddedLeft ('0', 8) + ".deleting");
+
+        if (existsOrIsLink (candidate))
+            continue;
+
+        if (! renameWithoutReplacing (folder, candidate))
+            return false;
+
+        aside = candidate;
+    }
+
+    if (aside == juce::File())
+        return false;
+
+    aside.deleteRecursively (false);
+
+    if (! existsOrIsLink (aside))
+        return true;
+
+    // Should the name have been taken meanwhile, what is left stays whole beside it.
+    renameWithoutReplacing (aside, folder);
+    return false;
+}
 } // namespace
 
 PresetOperations::PresetOperations (juce::File presetsRootFolder)
@@ -351,10 +385,9 @@ bool PresetOperations::removeItem (const juce::File& item) const
         return true;
 
     if (item.isDirectory() && ! item.isSymbolicLink())
-        item.deleteRecursively (false);
-    else
-        item.deleteFile();
+        return deleteFolderWholeOrNotAtAll (item);
 
+    item.deleteFile();
     return ! existsOrIsLink (item);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Trash.h"
 #include "tests/unit/presets/BrowserTestSupport.h"
+#include "tests/unit/support/ScopedTmpfs.h"
 
 using namespace browsertest;
 
@@ -521,4 +522,29 @@ TEST_F (BrowserOperations, EveryNameThatFitsOnDiskCanBeSavedAndNoLongerOne)
     selectRowOf (saved);
     browser->overwriteSelectedPreset();
     EXPECT_TRUE (alertRecorder.alerts.isEmpty()) << alertRecorder.alerts.joinIntoString ("; ").toStdString();
+}
+
+TEST_F (BrowserOperations, AFolderThatCannotBeDeletedSaysSoAndStaysListed)
+{
+    // No trash, and a folder that is a mount point: it cannot be moved aside, so nothing in it
+    // may be deleted, and the user is told.
+    statetest::writeRawFile (getHomeTrashFolder(), "a file where the trash should be");
+    testsupport::ScopedTmpfs mounted (file ("Keys"), "size=64k");
+
+    if (! mounted.ok())
+        GTEST_SKIP() << mounted.whyNot();
+
+    writePreset ("Keys/Organ", 60);
+
+    open();
+    showFolder (file ("Keys"));
+    browser->fileList.deselectAllRows();
+    click (browser->deleteButton);
+    click (browser->deletePanel.confirmButton);
+
+    EXPECT_EQ (alertRecorder.alerts, juce::StringArray ("Delete Folder / Could not delete folder."));
+    EXPECT_TRUE (presetFile ("Keys/Organ").existsAsFile());
+    EXPECT_EQ (browser->listModel.currentFolder, file ("Keys"));
+    EXPECT_EQ (listedNames(), juce::StringArray ("Organ"));
+    EXPECT_TRUE (browser->tree.getSelectedItem (0) != nullptr);
 }

@@ -2,6 +2,7 @@
 #include "engine/Identifiers.h"
 #include "engine/state/StateBlob.h"
 #include "tests/unit/state/StateTestSupport.h"
+#include "tests/unit/support/ScopedTmpfs.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,42 @@ TEST_F (PresetFiles, DeletesWhatTheTrashCannotTake)
     EXPECT_TRUE (operations.removeItem (bass));
     EXPECT_TRUE (operations.removeItem (file ("Pads")));
     EXPECT_FALSE (bass.exists());
+    EXPECT_FALSE (file ("Pads").exists());
+}
+
+TEST_F (PresetFiles, AFolderTheTrashCannotTakeIsDeletedWholeOrKeepsWhatIsLeft)
+{
+    writeRawFile (home.home().getChildFile ("data/Trash"), "a file where the trash should be");
+
+    // A folder that is a mount point cannot be moved aside: nothing in it is deleted.
+    testsupport::ScopedTmpfs mounted (file ("Mounted"), "size=64k");
+
+    if (! mounted.ok())
+        GTEST_SKIP() << mounted.whyNot();
+
+    preset ("Mounted/Bass.R958Preset");
+    preset ("Mounted/Deep/Lead.R958Preset");
+    EXPECT_FALSE (operations.removeItem (file ("Mounted")));
+    EXPECT_EQ (relativeFileNames (file ("Mounted")), sorted ({ "Bass.R958Preset", "Deep/Lead.R958Preset" }));
+
+    // A folder that is emptied only in part: what is left stays under the folder's name.
+    preset ("Pads/Warm.R958Preset");
+    file ("Pads/Locked").createDirectory();
+    {
+        testsupport::ScopedTmpfs readOnly (file ("Pads/Locked"), "size=64k");
+        ASSERT_TRUE (readOnly.ok()) << readOnly.whyNot();
+        preset ("Pads/Locked/Inner.R958Preset");
+        ASSERT_EQ (::mount (nullptr, file ("Pads/Locked").getFullPathName().toRawUTF8(), nullptr,
+                            MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+        EXPECT_FALSE (operations.removeItem (file ("Pads")));
+        EXPECT_TRUE (file ("Pads/Locked/Inner.R958Preset").existsAsFile());
+        EXPECT_EQ (names(), sorted ({ "Mounted/Bass.R958Preset", "Mounted/Deep/Lead.R958Preset", "Pads/Locked/Inner.R958Preset" }))
+            << "nothing left aside under another name";
+    }
+
+    // Once nothing holds it, the same folder goes whole.
+    EXPECT_TRUE (operations.removeItem (file ("Pads")));
     EXPECT_FALSE (file ("Pads").exists());
 }
 
