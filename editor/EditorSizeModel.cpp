@@ -84,7 +84,7 @@ juce::Point<int> restoredSize (const juce::var& storedWidth, const juce::var& st
     // default size set by another instance) would stretch the panel: keep its height, which is
     // the scale, and take this design's proportions.
     if (! hasDesignProportions (w, h, designWidth))
-        w = (float) (int) (h * designWidth / designHeight);
+        w = std::floor (h * designWidth / designHeight);   // a huge height has no int
 
     // Compared as floats: a huge value has no int. For whole limits, w >= min is (int) w >= min.
     const auto fitsBelowMaximum = w <= (float) limits.maxWidth && h <= (float) limits.maxHeight;
