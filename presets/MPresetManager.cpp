@@ -129,10 +129,9 @@ MPresetManager::~MPresetManager()
     listModel.onRowDoubleClicked = nullptr;
 
     tree.setLookAndFeel (nullptr);
-    tree.setRootItem (nullptr);
     presetsRootItem = nullptr;
     favouritesItem = nullptr;
-    superRootItem.reset();
+    tree.deleteRootAndNodes (std::move (superRootItem));
 
     if (settingsFile != nullptr)
         settingsFile->saveIfNeeded();
@@ -282,6 +281,7 @@ void MPresetManager::sizeTreeRows()
 
     sizeNodes (*superRootItem, 0);
     superRootItem->treeHasChanged();
+    tree.parentLaidOut();
 }
 
 void MPresetManager::paint (juce::Graphics& g)
@@ -432,10 +432,9 @@ void MPresetManager::buildTreeTop()
 
 void MPresetManager::rebuildTree (const juce::File& folderToSelect)
 {
-    tree.setRootItem (nullptr);
     presetsRootItem = nullptr;
     favouritesItem = nullptr;
-    superRootItem.reset();
+    tree.deleteRootAndNodes (std::move (superRootItem));
 
     onFolderSelected = [this] (const juce::File& folder) { folderSelected (folder); };
     buildTreeTop();
@@ -443,7 +442,8 @@ void MPresetManager::rebuildTree (const juce::File& folderToSelect)
     if (folderToSelect != juce::File())
         selectNodeFor (folderToSelect);
 
-    resized();
+    // Only the tree changed: its new rows get their sizes now, so no posted layout is needed.
+    sizeTreeRows();
 }
 
 void MPresetManager::selectNodeFor (const juce::File& folder)
@@ -474,7 +474,10 @@ void MPresetManager::folderSelected (const juce::File& folder)
 
     if (isFolderView)
     {
-        listModel.showFavourites (false);
+        // Leaving the favourites lists their folder again; the folder is listed just below anyway.
+        if (listModel.favouritesMode)
+            listModel.showFavourites (false);
+
         listModel.setFolder (folder);
     }
     else

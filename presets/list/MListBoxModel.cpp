@@ -5,6 +5,9 @@
 #include "presets/PresetPaths.h"
 #include "presets/tree/DragDescription.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 bool hasPresetExtension (const juce::File& f)
@@ -26,12 +29,53 @@ juce::StringArray MListBoxModel::sortByName (juce::StringArray paths)
 {
     const auto n = paths.size();
 
-    for (int pass = 0; pass < n - 1; ++pass)
-        for (int j = 1; j < n; ++j)
-            if (getDisplayName (paths[j - 1]).compareIgnoreCase (getDisplayName (paths[j])) >= 0)
-                paths.getReference (j - 1).swapWith (paths.getReference (j));
+    // Each name is compared once up front and ranked (equal names, equal rank), so the passes
+    // below compare whole numbers: a folder of thousands of presets lists in milliseconds. The
+    // passes are the full ones that also swap equal names, which decides how those end up.
+    std::vector<juce::String> names;
+    std::vector<int> byName, rank ((size_t) n), order;
 
-    return paths;
+    for (int i = 0; i < n; ++i)
+    {
+        names.push_back (getDisplayName (paths[i]));
+        byName.push_back (i);
+        order.push_back (i);
+    }
+
+    std::sort (byName.begin(), byName.end(), [&names] (int a, int b)
+    {
+        return names[(size_t) a].compareIgnoreCase (names[(size_t) b]) < 0;
+    });
+
+    for (size_t k = 0; k < byName.size(); ++k)
+        rank[(size_t) byName[k]] = k > 0 && names[(size_t) byName[k - 1]].compareIgnoreCase (names[(size_t) byName[k]]) == 0
+                                     ? rank[(size_t) byName[k - 1]]
+                                     : (int) k;
+
+    // The ranks travel with the entries, so each step reads two neighbouring numbers.
+    std::vector<int> ranked ((size_t) n);
+
+    for (size_t i = 0; i < ranked.size(); ++i)
+        ranked[i] = rank[(size_t) order[i]];
+
+    for (int pass = 0; pass < n - 1; ++pass)
+    {
+        for (size_t j = 1; j < ranked.size(); ++j)
+        {
+            if (ranked[j - 1] >= ranked[j])
+            {
+                std::swap (ranked[j - 1], ranked[j]);
+                std::swap (order[j - 1], order[j]);
+            }
+        }
+    }
+
+    juce::StringArray sorted;
+
+    for (auto i : order)
+        sorted.add (paths[i]);
+
+    return sorted;
 }
 
 bool MListBoxModel::isInsidePresetsRoot (const juce::File& f) const

@@ -38,6 +38,26 @@ void MTreeView::layOutNow()
     }
 }
 
+void MTreeView::deleteRootAndNodes (std::unique_ptr<MTreeViewItem> root)
+{
+    if (root == nullptr)
+        return;
+
+    jassert (getRootItem() != root.get() || ! isRootItemVisible());
+
+    if (getRootItem() == root.get())
+    {
+        root->clearSubItems();
+        setRootItem (nullptr);
+    }
+}
+
+void MTreeView::ParentLayout::handleAsyncUpdate()
+{
+    if (auto* parent = view.getParentComponent())
+        parent->resized();
+}
+
 void MTreeView::paint (juce::Graphics& g)
 {
     // Always this dark grey on black; the background colour id only decides opacity.

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <memory>
 
 class MTreeViewItem;
 
@@ -42,10 +43,31 @@ public:
         browser's root ignores. Use before measuring rows that were just added or sized. */
     void layOutNow();
 
+    /** Takes the root away and deletes it with every node. The nodes go while they still belong
+        to the view, so their rows go with them, a row under a running drag included
+        (juce::TreeView keeps that row while the mouse drags it, and would paint it from a
+        deleted node). The root must be hidden, as the browser's is: it has no row then. */
+    void deleteRootAndNodes (std::unique_ptr<MTreeViewItem> root);
+
+    /** Nodes that were added ask the view's parent to give them their sizes. Any number of
+        requests before the message loop comes round make one call of the parent's resized. */
+    void requestParentLayout()                              { parentLayout.triggerAsyncUpdate(); }
+    /** The parent has just sized every node: a pending request is not needed any more. */
+    void parentLaidOut()                                    { parentLayout.cancelPendingUpdate(); }
+
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
     bool keyPressed (const juce::KeyPress&) override;
 
 private:
+    struct ParentLayout final : public juce::AsyncUpdater
+    {
+        explicit ParentLayout (MTreeView& v) : view (v) {}
+        void handleAsyncUpdate() override;
+        MTreeView& view;
+    };
+
+    ParentLayout parentLayout { *this };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MTreeView)
 };

@@ -7,7 +7,8 @@
 /** One folder of the preset tree.
 
     A node lists its visible sub-folders (no leading ".", not hidden, readable, not a symbolic
-    link) as child nodes in natural order each time it opens, draws its row, reports selection
+    link) as child nodes in natural order each time it opens, and keeps that listing until it
+    opens again or is replaced by a refresh of the tree. It draws its row, reports selection
     and clicks through onFolderSelected, can be dragged, and takes drops of folders from the
     tree, of presets from the list and of preset files from the system.
 
@@ -73,9 +74,15 @@ protected:
     void relistChildren();
 
 private:
+    /** The visible sub-folders as last listed; listed on first use. */
+    const juce::Array<juce::File>& getSubFolders();
+    void renewSubFolders();
     void sortChildrenByFolder();
     bool dropFolder (const juce::File& source, bool copy);
     void dropPresets (const juce::StringArray& paths, bool copy);
+
+    juce::Array<juce::File> subFolders;
+    bool subFoldersListed = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MTreeViewItem)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MTreeViewItem)

@@ -40,11 +40,25 @@ juce::String MTreeViewItem::getFolderName() const
     return lastPathPart (folder);
 }
 
+const juce::Array<juce::File>& MTreeViewItem::getSubFolders()
+{
+    if (! subFoldersListed)
+        renewSubFolders();
+
+    return subFolders;
+}
+
+void MTreeViewItem::renewSubFolders()
+{
+    subFolders.clearQuick();
+    forEachVisibleSubFolder (folder, [this] (const juce::File& sub) { subFolders.add (sub); return true; });
+    subFoldersListed = true;
+}
+
 bool MTreeViewItem::mightContainSubItems()
 {
-    auto found = false;
-    forEachVisibleSubFolder (folder, [&found] (const juce::File&) { found = true; return false; });
-    return found;
+    // Asked at every paint of the row and every mouse move over it: answered from the listing.
+    return ! getSubFolders().isEmpty();
 }
 
 juce::String MTreeViewItem::getUniqueName() const
@@ -73,27 +87,17 @@ void MTreeViewItem::itemOpennessChanged (bool isNowOpen)
     for (int i = 0; i < getNumSubItems(); ++i)
         kept.add (getSubNode (i)->folder);
 
-    // A kept node is not listed a second time: each folder appears once under its parent.
-    forEachVisibleSubFolder (folder, [this, &kept] (const juce::File& sub)
-    {
+    // Opening is a refresh of this folder: its listing is read again. A kept node is not
+    // listed a second time, so each folder appears once under its parent.
+    renewSubFolders();
+
+    for (const auto& sub : subFolders)
         if (! kept.contains (sub))
             addSubItem (new MTreeViewItem (sub, onFolderSelected));
 
-        return true;
-    });
-
-    if (auto* view = getOwnerView())
-    {
-        if (auto* parent = view->getParentComponent())
-        {
-            juce::Component::SafePointer<juce::Component> safeParent (parent);
-            juce::MessageManager::callAsync ([safeParent]
-            {
-                if (auto* p = safeParent.getComponent())
-                    p->resized();
-            });
-        }
-    }
+    // The new nodes need the owner's sizes: one layout for however many folders open now.
+    if (auto* view = getOwnerTree())
+        view->requestParentLayout();
 
     if (getNumSubItems() > 1)
         sortChildrenByFolder();

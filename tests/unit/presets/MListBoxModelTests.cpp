@@ -93,6 +93,33 @@ TEST (MListBoxModel, SortSwapsEqualNamesAsTheBubbleSortDoes)
     EXPECT_EQ (MListBoxModel::getDisplayName ("/p/.R958Preset"), ".R958Preset");
 }
 
+TEST (MListBoxModel, SortEndsAsTheFullBubbleSortForAnyMixOfEqualNames)
+{
+    // The passes as written down: names compared afresh at every step.
+    const auto bubble = [] (juce::StringArray p)
+    {
+        for (int pass = 0; pass < p.size() - 1; ++pass)
+            for (int j = 1; j < p.size(); ++j)
+                if (MListBoxModel::getDisplayName (p[j - 1]).compareIgnoreCase (MListBoxModel::getDisplayName (p[j])) >= 0)
+                    p.getReference (j - 1).swapWith (p.getReference (j));
+
+        return p;
+    };
+
+    juce::Random random (958);
+    const char* names[] = { "a", "A", "b", "B", "ab", "c" };
+
+    for (int round = 0; round < 200; ++round)
+    {
+        juce::StringArray paths;
+
+        for (int i = random.nextInt (12); --i >= 0;)
+            paths.add ("/f" + juce::String (i) + "/" + names[random.nextInt (6)] + ".R958Preset");
+
+        EXPECT_EQ (MListBoxModel::sortByName (paths), bubble (paths)) << paths.joinIntoString (" ");
+    }
+}
+
 TEST (MListBoxModel, LinkedPresetsAreListedOnlyWhenTheyStayInsideThePresets)
 {
     PresetsFolder presets;

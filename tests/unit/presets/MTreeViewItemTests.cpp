@@ -53,8 +53,7 @@ struct BrowserTree
     /** Replaces every node, as the browser's rebuild does. */
     void rebuild()
     {
-        tree.setRootItem (nullptr);
-        delete superRoot;
+        tree.deleteRootAndNodes (std::unique_ptr<MTreeViewItem> (superRoot));
         build();
     }
 
@@ -76,8 +75,7 @@ struct BrowserTree
 
     ~BrowserTree()
     {
-        tree.setRootItem (nullptr);
-        delete superRoot;
+        tree.deleteRootAndNodes (std::unique_ptr<MTreeViewItem> (superRoot));
     }
 
     /** The node of a folder, searched without opening anything. */
@@ -614,4 +612,47 @@ TEST (MTreeViewItem, FavoritesRowIsYellowTextAndTheSuperRootDrawsNothing)
     EXPECT_GT (countYellow (*t.favourites), 20);
     EXPECT_EQ (countYellow (*t.presetsRoot), 0);
     EXPECT_EQ (countYellow (*t.superRoot), 0);
+}
+
+TEST (MTreeViewItem, AFolderAnswersFromItsListingUntilTheNextRefresh)
+{
+    PresetsFolder presets;
+    const auto inner = presets.folder ("a/b");
+    presets.folder ("c");
+    BrowserTree t (presets.root());
+    auto* a = t.find (inner.getParentDirectory());
+    auto* c = t.find (presets.root().getChildFile ("c"));
+    ASSERT_TRUE (a->mightContainSubItems());
+    ASSERT_FALSE (c->mightContainSubItems());
+
+    // Rows ask on every paint and mouse move: the disk is not read again for them.
+    ASSERT_TRUE (inner.deleteRecursively());
+    presets.folder ("c/new");
+    EXPECT_TRUE (a->mightContainSubItems());
+    EXPECT_FALSE (c->mightContainSubItems());
+
+    t.rebuild();
+    EXPECT_FALSE (t.find (inner.getParentDirectory())->mightContainSubItems());
+    EXPECT_TRUE (t.find (presets.root().getChildFile ("c"))->mightContainSubItems());
+}
+
+TEST (MTreeViewItem, ListingAWholeTreeAsksTheOwnerForOneLayout)
+{
+    PresetsFolder presets;
+
+    for (int i = 0; i < 20; ++i)
+        for (auto* sub : { "/x", "/y" })
+            presets.folder ("f" + juce::String (i) + sub);
+
+    BrowserTree t (presets.root());
+    const auto before = t.parent.layouts;
+    t.rebuild();
+    pumpMessages();
+    EXPECT_EQ (t.parent.layouts - before, 1);
+
+    // A folder the user opens again asks once more.
+    t.find (presets.root().getChildFile ("f3"))->setOpen (false);
+    t.find (presets.root().getChildFile ("f3"))->setOpen (true);
+    pumpMessages();
+    EXPECT_EQ (t.parent.layouts - before, 2);
 }

@@ -6,6 +6,9 @@ namespace
 {
 using PresetBrowser = BrowserFixture;
 
+// Before the framework first talks to the display, which happens long before any test runs.
+const bool windowAtomsMade = presettest::internWindowManagerAtoms();
+
 void writePicture (const juce::File& folder, const juce::String& name, const juce::Image& image)
 {
     if (folder == juce::File())
@@ -379,4 +382,42 @@ TEST_F (PresetBrowser, TheKeyHandlersReportExactlyTheKeysTheyActOn)
 
     for (const auto& k : treeKeys)
         EXPECT_EQ (browser->handleTreeKey (k.key), k.used) << k.key.getTextDescription();
+}
+
+TEST_F (PresetBrowser, ARebuildDuringADragLeavesNoRowOfADeletedFolder)
+{
+    ASSERT_TRUE (windowAtomsMade);
+    open();
+    browser->addToDesktop (0);
+    browser->setVisible (true);
+    auto* peer = browser->getPeer();
+    ASSERT_NE (peer, nullptr);
+
+    auto* pads = MTreeViewItem::findAndOpenPath (*browser->superRootItem, file ("Pads").getFullPathName());
+    ASSERT_NE (pads, nullptr);
+    juce::Component::SafePointer<juce::Component> row (browser->tree.getItemComponent (pads));
+    ASSERT_NE (row.getComponent(), nullptr);
+
+    // A real press and drag on the folder's row, as the system delivers them.
+    const auto start = browser->getLocalPoint (row, row->getLocalBounds().getCentre()).toFloat();
+    auto time = juce::Time::currentTimeMillis();
+    const auto send = [&] (juce::Point<float> at, juce::ModifierKeys mods)
+    {
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, mods, 1.0f, 0.0f, time += 20);
+    };
+    const juce::ModifierKeys held (juce::ModifierKeys::leftButtonModifier);
+    send (start, held);
+    send (start + juce::Point<float> (4.0f, 6.0f), held);
+    send (start + juce::Point<float> (8.0f, 12.0f), held);
+    ASSERT_TRUE (browser->isDragAndDropActive());
+
+    // Every node is replaced while the row is dragged: its row must go with its node.
+    browser->rebuildTree ({});
+    EXPECT_EQ (row.getComponent(), nullptr);
+    presettest::pumpMessages();
+    browser->createComponentSnapshot (browser->getLocalBounds());   // paints every row left
+
+    send (start + juce::Point<float> (8.0f, 12.0f), {});
+    presettest::pumpMessages();
+    browser->removeFromDesktop();
 }

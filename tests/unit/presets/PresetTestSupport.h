@@ -6,6 +6,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <dlfcn.h>
+
 namespace juce::detail
 {
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
@@ -39,6 +41,39 @@ inline int dropHighlightPixels (juce::TreeView& tree, juce::Rectangle<int> area 
                 ++n;
 
     return n;
+}
+
+/** Makes the window-manager atoms that the framework only looks up: a bare virtual display
+    has none until a window manager runs, and a window made without them is refused. Call it
+    before the framework first opens the display (from a static initialiser). */
+inline bool internWindowManagerAtoms()
+{
+    static const bool done = []
+    {
+        auto* x11 = dlopen ("libX11.so.6", RTLD_NOW);
+
+        if (x11 == nullptr)
+            return false;
+
+        using OpenDisplay = void* (*) (const char*);
+        using InternAtom = unsigned long (*) (void*, const char*, int);
+        auto* open = reinterpret_cast<OpenDisplay> (dlsym (x11, "XOpenDisplay"));
+        auto* intern = reinterpret_cast<InternAtom> (dlsym (x11, "XInternAtom"));
+
+        // The connection stays open: a display whose last client leaves forgets its atoms.
+        static void* display = open != nullptr && intern != nullptr ? open (nullptr) : nullptr;
+
+        if (display == nullptr)
+            return false;
+
+        for (auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_CHANGE_STATE",
+                            "WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN" })
+            intern (display, name, 0);
+
+        return true;
+    }();
+
+    return done;
 }
 
 /** Records the browser's alerts instead of opening windows. */
