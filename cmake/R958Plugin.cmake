@@ -52,6 +52,14 @@ set(R958_QUICK_GUIDE_URL "" CACHE STRING "Address the Quick Guides menu item ope
 configure_file("${PROJECT_SOURCE_DIR}/editor/menu/MenuAddresses.cpp.in" "${CMAKE_BINARY_DIR}/generated/MenuAddresses.cpp" @ONLY)
 target_sources(R958Zerafine PRIVATE "${CMAKE_BINARY_DIR}/generated/MenuAddresses.cpp")
 
+# Only the kernel files read it (engine/dsp/KernelTargets.h), so only they are built differently:
+# the rest, JUCE included, compiles as in the default build.
+if(NOT R958_X86_KERNELS)
+    file(GLOB _r958_kernel_sources CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/engine/dsp/*.cpp" "${PROJECT_SOURCE_DIR}/engine/analysis/*.cpp")
+    set_property(SOURCE ${_r958_kernel_sources} APPEND PROPERTY COMPILE_DEFINITIONS R958_SCALAR_KERNELS_ONLY=1)
+endif()
+
 # Project headers are included by their path from the repository root:
 #   #include "engine/PluginProcessor.h"
 target_include_directories(R958Zerafine PUBLIC "${PROJECT_SOURCE_DIR}")

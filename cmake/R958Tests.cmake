@@ -49,7 +49,20 @@ if(R958_BUILD_TESTS)
     set_tests_properties(r958_host_test PROPERTIES TIMEOUT 600 LABELS host)
 
     # ---- unit tests: link the plug-in's shared code
-    file(GLOB_RECURSE R958_UNIT_TEST_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/unit/*.cpp" "${_r958_test_root}/unit/*.h")
+    if(R958_X86_KERNELS)
+        file(GLOB_RECURSE R958_UNIT_TEST_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/unit/*.cpp" "${_r958_test_root}/unit/*.h")
+    else()
+        # The portable build checks what it changes: the processing stages, the whole chain and
+        # the response measurement.
+        file(GLOB_RECURSE R958_UNIT_TEST_SOURCES CONFIGURE_DEPENDS
+            "${_r958_test_root}/unit/dsp/*.cpp" "${_r958_test_root}/unit/dsp/*.h"
+            "${_r958_test_root}/unit/chain/*.cpp" "${_r958_test_root}/unit/chain/*.h"
+            "${_r958_test_root}/unit/analysis/*.cpp" "${_r958_test_root}/unit/analysis/*.h"
+            "${_r958_test_root}/unit/support/*.cpp" "${_r958_test_root}/unit/support/*.h")
+        # The kernel-target test sees the same switch as the kernel files.
+        set_property(SOURCE "${_r958_test_root}/unit/dsp/KernelTargetsTest.cpp"
+            APPEND PROPERTY COMPILE_DEFINITIONS R958_SCALAR_KERNELS_ONLY=1)
+    endif()
     add_executable(r958_unit_tests
         "${_r958_test_root}/common/TestMain.cpp"
         "${_r958_test_root}/common/UnitTestMain.cpp"

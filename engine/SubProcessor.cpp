@@ -58,12 +58,33 @@ SubProcessor::~SubProcessor()
     juce::MultiTimer::stopTimer (0);
 }
 
+void SubProcessor::setKernels (const Kernels& newKernels) noexcept
+{
+    oversamplerKernel = PolyphaseOversampler::isAvailable (newKernels.oversampler) ? newKernels.oversampler
+                                                                                   : PolyphaseOversampler::fastest();
+
+    for (auto* set : { &hammerOversamplers, &voicingOversamplers })
+        for (auto& os : *set)
+            os->setKernel (oversamplerKernel);
+
+    bandCascade.setVectorised (newKernels.vectorCascade);
+    sinekernels::setActive (newKernels.sines);
+    R_317::setActiveSoftClip (newKernels.softClip);
+}
+
+SubProcessor::Kernels SubProcessor::getKernels() const noexcept
+{
+    return { oversamplerKernel, bandCascade.isVectorised(), sinekernels::active(), R_317::activeSoftClip() };
+}
+
 void SubProcessor::createOversamplers (int numChannels)
 {
     for (size_t i = 0; i < 4; ++i)
     {
         hammerOversamplers[i] = std::make_unique<PolyphaseOversampler> ((size_t) numChannels, i);
         voicingOversamplers[i] = std::make_unique<PolyphaseOversampler> ((size_t) numChannels, i);
+        hammerOversamplers[i]->setKernel (oversamplerKernel);
+        voicingOversamplers[i]->setKernel (oversamplerKernel);
         hammerOversamplers[i]->reset();
         voicingOversamplers[i]->reset();
         hammerLatency[i] = (int) hammerOversamplers[i]->getLatencyInSamples();

@@ -54,6 +54,28 @@ public:
         pieces give the same bits whatever their length; tests compare lengths). */
     void setOversampledPieceLength (int samples) noexcept { oversampledPieceLength = juce::jmax (1, samples); }
 
+    /** The hand-written kernels the chain runs; each choice gives the same bits. For tests and
+        benchmarks that compare them: the default is the fastest of each that this build and CPU run. */
+    struct Kernels
+    {
+        PolyphaseOversampler::Kernel oversampler = PolyphaseOversampler::fastest();
+        bool vectorCascade = MonoSectionCascade::isVectorAvailable();
+        // These two are shared by every chain in the process (the saturation elements read them).
+        sinekernels::Kernel sines = sinekernels::fastest();
+        R_317::SoftClipKernel softClip = R_317::fastestSoftClip();
+
+        /** The portable paths only, as a build without the x86 kernels runs. */
+        static Kernels scalar() noexcept
+        {
+            return { PolyphaseOversampler::Kernel::scalar, false, sinekernels::Kernel::scalar, R_317::SoftClipKernel::scalar };
+        }
+    };
+
+    /** Forces the kernels (unavailable ones fall back to the fastest). Message thread, while the
+        chain is not processing, as prepare. */
+    void setKernels (const Kernels& newKernels) noexcept;
+    Kernels getKernels() const noexcept;
+
     /** Delays the block by the chain's latency, for the host's bypassed calls. */
     void processBypassDelay (juce::AudioBuffer<double>& buffer) noexcept { bypassDelay.process (buffer); }
 
@@ -187,6 +209,7 @@ private:
 
     // Scratch of processBands for one-channel blocks.
     MonoSectionCascade bandCascade;
+    PolyphaseOversampler::Kernel oversamplerKernel = PolyphaseOversampler::fastest();
     void applyPendingSettings();
     void applyVoicing (float v);
     void recomputeBandFrequency (int band);

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Builds and runs every test:
 #   1. Release: unit tests + VST3 host test (ctest)
+#      Portable: the processing, chain and response tests of a build without the x86 kernels
 #   2. clang ASan+UBSan: unit tests
 #   3. clang TSan: unit tests whose names contain "Stress"
 #   4. clang libFuzzer (+ASan/UBSan): each fuzz target for R958_FUZZ_SECONDS (default 60) s
-# Any failure or sanitizer report fails the run. Build folders: build/{release,asan,tsan,fuzz}.
+# Any failure or sanitizer report fails the run. Build folders: build/{release,portable,asan,tsan,fuzz}.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+# Paths relative to the clone let ccache (where installed) share the objects that the Release and
+# the portable builds compile alike.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$repo_root}"
 
 fuzz_seconds="${R958_FUZZ_SECONDS:-60}"
 # A fixed seed keeps CI's fuzzing repeatable; set R958_FUZZ_SEED=0 for a fresh random one.
@@ -60,6 +65,17 @@ cmake --build "$repo_root/build/release" -j "$njobs"
 echo "release build: $((SECONDS - t0)) s"
 step "Release tests (unit + host)"
 run_ctest "$repo_root/build/release"
+
+# ---------------------------------------------------------------- 1b. portable kernels
+# The scalar paths other CPUs build; its unit test program holds only the tests of what the
+# kernels change, and the golden test holds them to the same bits.
+step "portable build (no x86 kernels)"
+configure "$repo_root/build/portable" -DCMAKE_BUILD_TYPE=Release -DR958_X86_KERNELS=OFF
+t0=$SECONDS
+cmake --build "$repo_root/build/portable" --target r958_unit_tests -j "$njobs"
+echo "portable build: $((SECONDS - t0)) s"
+step "portable unit tests"
+run_ctest "$repo_root/build/portable" -L unit
 
 # ---------------------------------------------------------------- 2. ASan + UBSan
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"

@@ -9,10 +9,9 @@
 #include <memory>
 #include <vector>
 
-#if defined (__SSE2__) && (defined (__x86_64__) || defined (__i386__))
- #include <immintrin.h>
- #define R958_FFT_X86 1
-#endif
+#include "engine/dsp/KernelTargets.h"
+
+#define R958_FFT_X86 R958_X86_KERNELS
 
 //==============================================================================
 /** What every instance of one order shares: JUCE's factors and twiddles, and a JUCE FFT for the

@@ -1,6 +1,6 @@
 #include "MonoSectionCascade.h"
 
-#include <immintrin.h>
+#include "KernelTargets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +8,7 @@
 
 namespace
 {
+#if R958_X86_KERNELS
     const bool cpuHasAvx2 = [] { __builtin_cpu_init(); return __builtin_cpu_supports ("avx2") != 0; }();
 
     double allBitsSet() noexcept
@@ -151,6 +152,14 @@ namespace
             _mm256_store_pd (&w.z2[v * 4], st.z2[v]);
         }
     }
+#else
+    const bool cpuHasAvx2 = false;
+#endif
+}
+
+bool MonoSectionCascade::isVectorAvailable() noexcept
+{
+    return cpuHasAvx2;
 }
 
 MonoSectionCascade::MonoSectionCascade() noexcept
@@ -186,6 +195,7 @@ void MonoSectionCascade::process (double* data, std::size_t numSamples) noexcept
 {
     const auto n = numSections;
 
+   #if R958_X86_KERNELS
     if (numSamples > 0 && n > 0 && vectorised)
     {
         const auto numVectors = (int) (n + 3) / 4;
@@ -224,6 +234,7 @@ void MonoSectionCascade::process (double* data, std::size_t numSamples) noexcept
         }
     }
     else
+   #endif
     {
         processScalar (data, numSamples);
     }

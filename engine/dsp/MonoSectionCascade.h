@@ -42,6 +42,10 @@ public:
 
     /** On by default where the CPU has AVX2; off runs the plain loop (same bits; for tests). */
     void setVectorised (bool shouldBeVectorised) noexcept;
+    bool isVectorised() const noexcept { return vectorised; }
+
+    /** Whether this build and CPU run the vector kernel. */
+    static bool isVectorAvailable() noexcept;
 
 private:
     void processScalar (double* data, std::size_t numSamples) noexcept;

@@ -3,10 +3,9 @@
 #include <array>
 #include <utility>
 
-#if defined (__SSE2__) && (defined (__x86_64__) || defined (__i386__))
- #include <immintrin.h>
- #define R958_OVERSAMPLER_X86 1
-#endif
+#include "engine/dsp/KernelTargets.h"
+
+#define R958_OVERSAMPLER_X86 R958_X86_KERNELS
 
 namespace
 {

@@ -1,15 +1,14 @@
 #include "R_317.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
-#if defined (__SSE2__)
- #include <immintrin.h>
-#endif
+#include "KernelTargets.h"
 
 namespace
 {
-#if defined (__SSE2__) && (defined (__x86_64__) || defined (__i386__))
+#if R958_X86_KERNELS
     /** The soft-clip blend of processBlock four samples at a time, where the processor has AVX2:
         the same operations in the same order as the two-at-a-time loop. Sixteen samples go through
         each step together while there are that many: each sample's own chain of steps is long, and
@@ -59,8 +58,37 @@ namespace
     }
 
     const bool hasAvx2 = [] { __builtin_cpu_init(); return __builtin_cpu_supports ("avx2") != 0; }();
- #define R958_SOFT_CLIP_AVX2 1
+#else
+    const bool hasAvx2 = false;
 #endif
+
+    std::atomic<R_317::SoftClipKernel> chosenSoftClip { R_317::fastestSoftClip() };
+}
+
+bool R_317::isAvailable (SoftClipKernel kernel) noexcept
+{
+    switch (kernel)
+    {
+        case SoftClipKernel::scalar: return true;
+        case SoftClipKernel::sse2:   return R958_X86_KERNELS != 0;
+        case SoftClipKernel::avx2:   return hasAvx2;
+        default:                     return false;
+    }
+}
+
+R_317::SoftClipKernel R_317::fastestSoftClip() noexcept
+{
+    return hasAvx2 ? SoftClipKernel::avx2 : (R958_X86_KERNELS ? SoftClipKernel::sse2 : SoftClipKernel::scalar);
+}
+
+R_317::SoftClipKernel R_317::activeSoftClip() noexcept
+{
+    return chosenSoftClip.load (std::memory_order_relaxed);
+}
+
+void R_317::setActiveSoftClip (SoftClipKernel kernel) noexcept
+{
+    chosenSoftClip.store (isAvailable (kernel) ? kernel : fastestSoftClip(), std::memory_order_relaxed);
 }
 
 R_317::R_317 (SampleRateRegistry* registry)
@@ -137,21 +165,20 @@ void R_317::processBlock (double* samples, int n, int channel) noexcept
 
     {
         const auto outputGain = (double) SoftClipOutputGain;
+        const auto kernel = activeSoftClip();
         int k = 0;
 
-       #if R958_SOFT_CLIP_AVX2
-        if (hasAvx2)
+       #if R958_X86_KERNELS
+        if (kernel == SoftClipKernel::avx2)
             k = softClipBlendFourAtATime (x, count, wide, keep, outputGain);
-       #endif
 
-       #if defined (__SSE2__)
         // softClip two samples at a time, with the same operations in the same order. max (-1, u)
         // then min (1, b) also hand a NaN through as jlimit does.
         const auto wideV = _mm_set1_pd (wide), keepV = _mm_set1_pd (keep), gainV = _mm_set1_pd (outputGain);
         const auto oneV = _mm_set1_pd (1.0), thirdV = _mm_set1_pd (1.0 / 3.0), halfV = _mm_set1_pd (1.5);
         const auto lowerV = _mm_set1_ps (-1.0f), upperV = _mm_set1_ps (1.0f);
 
-        for (; k + 2 <= count; k += 2)
+        for (; kernel != SoftClipKernel::scalar && k + 2 <= count; k += 2)
         {
             const auto xv = _mm_loadu_pd (x + k);
             const auto u = _mm_cvtpd_ps (_mm_mul_pd (wideV, xv));

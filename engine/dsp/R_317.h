@@ -30,6 +30,22 @@ public:
         nestedSine = 1
     };
 
+    /** How processBlock runs the soft clip at a resting level: all kernels give the same bits. */
+    enum class SoftClipKernel
+    {
+        scalar, // sample by sample
+        sse2,   // two samples at a time
+        avx2    // four at a time (where the CPU has it)
+    };
+
+    static bool isAvailable (SoftClipKernel kernel) noexcept;
+    static SoftClipKernel fastestSoftClip() noexcept;
+
+    /** The kernel every element uses: the fastest unless a test or benchmark chose another (an
+        unavailable one falls back to the fastest). Read on the processing threads; any thread may set it. */
+    static SoftClipKernel activeSoftClip() noexcept;
+    static void setActiveSoftClip (SoftClipKernel kernel) noexcept;
+
     explicit R_317 (SampleRateRegistry* registry);
     virtual ~R_317();
 

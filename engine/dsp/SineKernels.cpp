@@ -6,10 +6,9 @@
 #include <limits>
 #include <memory>
 
-#if defined (__SSE2__) && (defined (__x86_64__) || defined (__i386__))
- #include <immintrin.h>
- #define R958_SINE_X86 1
-#endif
+#include "engine/dsp/KernelTargets.h"
+
+#define R958_SINE_X86 R958_X86_KERNELS
 
 namespace sinekernels
 {

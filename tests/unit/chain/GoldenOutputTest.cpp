@@ -7,6 +7,9 @@
 // tolerance refresh reads a clock driven by the samples processed, and no timer runs, so a run
 // gives the same bits every time and in every build.
 //
+// Each case runs with the fastest kernels, with the portable scalar paths only, and with each
+// other kernel forced on its own; all must give the stored sum.
+//
 // After an intended change of the sound, regenerate the fixture from a build of the new code:
 //     R958_GOLDEN_UPDATE=1 build/release/r958_unit_tests --gtest_filter='GoldenOutput.*'
 // which rewrites tests/unit/data/golden/chain-output.txt; then review the diff.
@@ -235,16 +238,21 @@ namespace
     std::atomic<juce::uint32> audioClockMs { 0 };
     juce::uint32 readAudioClock() { return audioClockMs.load(); }
 
+    using Kernels = SubProcessor::Kernels;
+
     struct ProcessorWithHeldDraws
     {
         PluginProcessor processor;
         // Made after the processor, so that whatever it draws while being built does not matter.
         ScopedRandomSpreadSource draws { ScopedRandomSpreadSource::Kind::seeded, 958 };
 
-        ProcessorWithHeldDraws()
+        explicit ProcessorWithHeldDraws (const Kernels& kernels)
         {
-            processor.mainChain.clock = &readAudioClock;
-            processor.iirChain.clock = &readAudioClock;
+            for (auto* chain : { &processor.mainChain, &processor.iirChain })
+            {
+                chain->clock = &readAudioClock;
+                chain->setKernels (kernels);
+            }
         }
     };
 
@@ -266,10 +274,10 @@ namespace
     }
 
     /** Runs the case and returns its checksum. */
-    std::string runCase (const GoldenCase& c)
+    std::string runCase (const GoldenCase& c, const Kernels& kernels = {})
     {
         audioClockMs = 1000;
-        ProcessorWithHeldDraws rig;
+        ProcessorWithHeldDraws rig { kernels };
         auto& processor = rig.processor;
 
         for (const auto& s : c.settings)
@@ -383,8 +391,54 @@ namespace
 
     struct KernelScope
     {
-        ~KernelScope() { sinekernels::setActive (sinekernels::fastest()); }
+        ~KernelScope()
+        {
+            sinekernels::setActive (sinekernels::fastest());
+            R_317::setActiveSoftClip (R_317::fastestSoftClip());
+        }
     };
+
+    struct KernelRun
+    {
+        std::string name;
+        Kernels kernels;
+    };
+
+    /** The fastest of everything, the portable paths only, and each other kernel this build and
+        CPU run forced on its own. */
+    std::vector<KernelRun> kernelRuns()
+    {
+        std::vector<KernelRun> runs { { "fastest", {} }, { "all scalar", Kernels::scalar() } };
+        const Kernels fastest;
+
+        auto add = [&] (const std::string& name, bool available, auto&& change)
+        {
+            Kernels k;
+            change (k);
+
+            if (available)
+                runs.push_back ({ name, k });
+        };
+
+        using OS = PolyphaseOversampler::Kernel;
+        using Clip = R_317::SoftClipKernel;
+
+        for (auto [sine, name] : { std::pair { Kernel::scalar, "scalar" }, { Kernel::sse2, "sse2" }, { Kernel::avx2, "avx2" },
+                                   { Kernel::avx2Fma, "avx2 fma" } })
+            add (std::string ("sines ") + name, sinekernels::isAvailable (sine) && sine != fastest.sines,
+                 [sine = sine] (Kernels& k) { k.sines = sine; });
+
+        for (auto [os, name] : { std::pair { OS::scalar, "scalar" }, { OS::sse2, "sse2" }, { OS::avx, "avx" } })
+            add (std::string ("oversampler ") + name, PolyphaseOversampler::isAvailable (os) && os != fastest.oversampler,
+                 [os = os] (Kernels& k) { k.oversampler = os; });
+
+        for (auto [clip, name] : { std::pair { Clip::scalar, "scalar" }, { Clip::sse2, "sse2" }, { Clip::avx2, "avx2" } })
+            add (std::string ("soft clip ") + name, R_317::isAvailable (clip) && clip != fastest.softClip,
+                 [clip = clip] (Kernels& k) { k.softClip = clip; });
+
+        add ("cascade scalar", fastest.vectorCascade, [] (Kernels& k) { k.vectorCascade = false; });
+        return runs;
+    }
 
     bool updating()
     {
@@ -393,11 +447,12 @@ namespace
     }
 }
 
+// Every kernel gives the same bits: the vector ones do the scalar operations in the same order.
 // The fused sine kernel's double-precision result rounds to a float other than the plain kernels'
 // only where it lies within a few double roundings of a halfway point between two floats (a few
-// arguments in 10^9); no case here meets one, so every kernel must give the one stored sum. Should
-// a change of the table meet one, that case needs a sum per kernel.
-TEST (GoldenOutput, EverySineKernelGivesTheStoredBits)
+// arguments in 10^9); no case here meets one, so it must give the one stored sum too. Should a
+// change of the table meet one, that case needs a sum per sine kernel.
+TEST (GoldenOutput, EveryKernelGivesTheStoredBits)
 {
     const KernelScope restore;
     const auto stored = readFixture();
@@ -406,19 +461,14 @@ TEST (GoldenOutput, EverySineKernelGivesTheStoredBits)
     if (! updating())
         ASSERT_FALSE (stored.empty()) << "no checksums in " << fixturePath;
 
-    for (const auto kernel : { Kernel::scalar, Kernel::sse2, Kernel::avx2, Kernel::avx2Fma })
+    for (const auto& run : kernelRuns())
     {
-        if (! sinekernels::isAvailable (kernel))
-            continue;
-
-        sinekernels::setActive (kernel);
-
         for (const auto& c : cases())
         {
-            const auto sum = runCase (c);
+            const auto sum = runCase (c, run.kernels);
 
             if (auto it = actual.find (c.name); it != actual.end())
-                EXPECT_EQ (sum, it->second) << c.name << ": sine kernel " << (int) kernel << " differs from the scalar one";
+                EXPECT_EQ (sum, it->second) << c.name << ": kernels \"" << run.name << "\" differ from the fastest";
             else
                 actual[c.name] = sum;
 
@@ -426,7 +476,7 @@ TEST (GoldenOutput, EverySineKernelGivesTheStoredBits)
             {
                 const auto it = stored.find (c.name);
                 ASSERT_NE (it, stored.end()) << "no stored checksum for " << c.name;
-                EXPECT_EQ (sum, it->second) << c.name << " (sine kernel " << (int) kernel << ")";
+                EXPECT_EQ (sum, it->second) << c.name << " (kernels \"" << run.name << "\")";
             }
         }
     }
@@ -440,6 +490,33 @@ TEST (GoldenOutput, EverySineKernelGivesTheStoredBits)
     {
         std::printf ("this build's checksums:\n%s", fixtureText (actual).c_str());
     }
+}
+
+// A forced kernel is the one the chain runs; one this build or CPU lacks falls back to the fastest.
+TEST (GoldenOutput, ForcedKernelsReachTheChain)
+{
+    const KernelScope restore;
+
+    for (const auto& run : kernelRuns())
+    {
+        ProcessorWithHeldDraws rig { run.kernels };
+        prepare (rig.processor, 44100.0, 512, 2);
+        const auto k = rig.processor.mainChain.getKernels();
+        EXPECT_EQ (k.oversampler, run.kernels.oversampler) << run.name;
+        EXPECT_EQ (k.vectorCascade, run.kernels.vectorCascade) << run.name;
+        EXPECT_EQ (k.sines, run.kernels.sines) << run.name;
+        EXPECT_EQ (k.softClip, run.kernels.softClip) << run.name;
+
+        for (const auto& os : rig.processor.mainChain.hammerOversamplers)
+            EXPECT_EQ (os->getKernel(), run.kernels.oversampler) << run.name;
+    }
+
+    Kernels missing;
+    missing.oversampler = (PolyphaseOversampler::Kernel) 99;
+    missing.softClip = (R_317::SoftClipKernel) 99;
+    ProcessorWithHeldDraws rig { missing };
+    EXPECT_EQ (rig.processor.mainChain.getKernels().oversampler, PolyphaseOversampler::fastest());
+    EXPECT_EQ (rig.processor.mainChain.getKernels().softClip, R_317::fastestSoftClip());
 }
 
 // The sums must not depend on anything left over from an earlier run in the same process.
