@@ -8,8 +8,9 @@
 
 /** A delay line for the first two channels of a buffer, one delay per channel, up to one second.
 
-    The delay may be set from any thread; it takes effect at the next sample. Everything else runs
-    on the processing thread, and prepare only while no block is processed.
+    The delay may be set from any thread; process reads it once per block, so it takes effect at
+    the next block (popSample reads it at every call). Everything else runs on the processing
+    thread, and prepare only while no block is processed.
 */
 class LatencyDelay
 {

@@ -8,10 +8,13 @@
 
     The polynomial evaluates in double precision and rounds once to float: reduce by the nearest
     multiple of pi (x - k pi, pi split in two parts so that the product is exact), an odd
-    polynomial of degree 13 on [-pi/2, pi/2] (fitted here for least maximum relative error,
-    about 7e-14), and the sign of (-1)^k. Its result stays within 1 ulp of the C library's sinf for
-    every float up to polynomialLimit in magnitude (checked for all of them by a test); larger
-    arguments, infinities and NaN go to sinf itself.
+    polynomial of degree 11 on [-pi/2, pi/2] (fitted here for least maximum relative error,
+    about 3.7e-11), and the sign of (-1)^k. Its result stays within 1 ulp of the C library's sinf
+    for every float up to polynomialLimit in magnitude (checked for all of them by a test); larger
+    arguments, infinities and NaN go to sinf itself. That holds in the default floating-point mode;
+    with flush-to-zero and denormals-are-zero on, as on the audio thread, a subnormal argument
+    counts as zero and its sine is a zero, and every other argument (and the nested core of every
+    argument) gives the same bits as in the default mode (checked by a test).
 
     The scalar, SSE2 and AVX2 kernels evaluate the same double-precision operations in the same
     order (no fused multiply-adds: the build turns contraction off), so they give the same bits.

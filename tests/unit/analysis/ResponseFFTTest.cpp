@@ -194,10 +194,10 @@ TEST (ResponseFFT, RealSamplesGiveJuceBitsOfTheirFloatPoints)
     }
 }
 
-// Instances share their tables and JUCE's transform for the non-finite case; transforms on
-// several threads at once, some of them through that shared transform, must not disturb
-// each other.
-TEST (ResponseFFT, TransformsOnSeveralThreadsAtOnceKeepTheirBits)
+// Run under ThreadSanitizer in CI. Instances share their tables and JUCE's transform for the
+// non-finite case; transforms on several threads at once, some of them through that shared
+// transform, must not disturb each other.
+TEST (ResponseFFTStress, TransformsOnSeveralThreadsAtOnceKeepTheirBits)
 {
     constexpr int order = 11;
     constexpr int n = 1 << order;

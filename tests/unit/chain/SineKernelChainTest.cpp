@@ -7,12 +7,14 @@ using sinekernels::Kernel;
 
 // The polynomial sines move each shaper sine by at most 1 ulp against the C library's sinf. Through
 // the whole chain that must stay far below audibility: the outputs of a chain on the polynomial
-// and of one on sinf, fed the same signal, may differ by at most 2e-6 (-114 dBFS, 18 dB under the
-// quantisation noise of 16-bit audio). That is the size of the rounding the shapers already
-// have: a shaper's output is a float, one ulp of it near 0.26 is 3e-8, and gain after the shapers
-// magnifies it, +18 dB behind the voicing shapers and up to +36 dB behind the Hammer's (its drive
-// ramp down). Measured: about -130 dBFS at the default settings, -124 dBFS with everything on,
-// -119 dBFS with the Hammer drive at its limit.
+// and of one on sinf, fed the same signal, may differ by at most 2e-6 of the output's level
+// (its peak, counted as full scale when lower: -114 dB, 18 dB under the quantisation noise of
+// 16-bit audio). That is the size of the rounding the shapers already have: a shaper's output is a
+// float, one ulp of it near 0.26 is 3e-8, and gain after the shapers magnifies it, +18 dB behind
+// the voicing shapers and up to +36 dB behind the Hammer's (its drive ramp down). Out and Trim
+// raise the difference with the signal, hence the limit relative to the level. Measured: about
+// -130 dBFS at the default settings, -124 dBFS with everything on, -119 dBFS with the Hammer drive
+// at its limit, -104 dBFS with Out and Trim at +12 dB, where the peak is +47 dBFS: 151 dB under it.
 namespace
 {
     constexpr double chainTolerance = 2.0e-6;
@@ -29,6 +31,7 @@ namespace
         bool oversampling, hammer;
         float voicing, bandGain, shelfGain;
         double level;
+        float outputGain = 0.0f; // Out and Trim, dB each
     };
 
     const ChainCase chainCases[] {
@@ -37,6 +40,7 @@ namespace
         { "everything on, hot input",         44100.0, true,  true,  100.0f,  12.0f, 1.0f, 4.0 },
         { "Hammer at the base rate, cuts",    48000.0, false, true,  -60.0f, -12.0f, -0.5f, 0.9 },
         { "oversampled 2x, 96 kHz",           96000.0, true,  true,   40.0f,   6.0f, 0.3f, 0.7 },
+        { "everything on, Out and Trim +12 dB", 44100.0, true, true, 100.0f,  12.0f, 1.0f, 0.9, 12.0f },
     };
 
     void configure (ProcessorRig& rig, const ChainCase& c)
@@ -54,6 +58,8 @@ namespace
         rig.set (P::oversampling, c.oversampling ? 1.0f : 0.0f);
         rig.set (P::hammerOn, c.hammer ? 1.0f : 0.0f);
         rig.set (P::voicing, c.voicing);
+        rig.set (P::mainOut, c.outputGain);
+        rig.set (P::trim, c.outputGain);
     }
 
     juce::AudioBuffer<double> sweep (int samples, double rate, double level)
@@ -118,10 +124,11 @@ TEST (SineKernelChain, PolynomialChainStaysWithinTheToleranceOfTheSinfChain)
 
             ASSERT_TRUE (allFinite (expected)) << c.name;
             worst = maxDifference (expected, actual);
-            EXPECT_LE (worst, chainTolerance) << c.name << ", kernel " << (int) kernel;
+            const double level = juce::jmax (1.0, maxDifference (expected, silence (2, length)));
+            EXPECT_LE (worst, chainTolerance * level) << c.name << ", kernel " << (int) kernel << ", output peak " << level;
             EXPECT_GT (maxDifference (input, expected), 1.0e-3) << c.name << ": the chain must do something";
-            std::printf ("%s, kernel %d: largest difference %.3g (%.1f dBFS)\n", c.name, (int) kernel, worst,
-                         worst > 0.0 ? 20.0 * std::log10 (worst) : -999.0);
+            std::printf ("%s, kernel %d: largest difference %.3g (%.1f dBFS), %.1f dB under the level\n", c.name, (int) kernel, worst,
+                         worst > 0.0 ? 20.0 * std::log10 (worst) : -999.0, worst > 0.0 ? 20.0 * std::log10 (level / worst) : 999.0);
         }
     }
 }

@@ -110,9 +110,6 @@ TEST (ChainSignalPath, BypassAndFullMixGiveTheDelayedInputBitForBit)
     }
 }
 
-// Ctrl+Alt over the mix control switches the mix out: the output is the processed signal whatever
-// "Mix" says, yet the mixer keeps running on it, so a "Mix" move made meanwhile has glided by the
-// time the stage comes back rather than starting its glide then.
 // The oversampled round trips run in short pieces; whole blocks in one piece must give the same
 // bits, for every factor the rates choose, with the voicing and the Hammer in the round trips and a
 // tail that takes the oversamplers' states through their snap to zero.
@@ -153,6 +150,9 @@ TEST (ChainSignalPath, OversampledRoundTripsInPiecesGiveTheWholeBlocksBits)
     }
 }
 
+// Ctrl+Alt over the mix control switches the mix out: the output is the processed signal whatever
+// "Mix" says, yet the mixer keeps running on it, so a "Mix" move made meanwhile has glided by the
+// time the stage comes back rather than starting its glide then.
 TEST (ChainSignalPath, MixSwitchedOutGivesTheProcessedSignalAndKeepsTheMixGliding)
 {
     struct Case { const char* what; double rate; bool os; float mixWhileHeld; };

@@ -2,6 +2,7 @@
 
 #include "engine/dsp/SineKernels.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
@@ -149,6 +150,86 @@ TEST (SineKernel, EveryFloatWithinTheLimitIsWithinOneUlpOfSinf)
         std::printf ("%s: %llu floats, %llu differ from sinf by 1 ulp, worst %lld ulp\n", nameOf (kernels[k]),
                      (unsigned long long) total.checked, (unsigned long long) total.differing, (long long) total.worst);
     }
+}
+
+// The audio thread runs with flush-to-zero and denormals-are-zero (juce::ScopedNoDenormals), where
+// the claim above holds with one exception: a subnormal argument counts as zero, so its sine is a
+// zero. Every other argument gives the same bits as in the default mode (for a normal float each
+// intermediate of the polynomial is a normal double: r^2 is at least 2^-252), and so does the
+// nested shaper core of every argument (a subnormal sine is lost in b - 0.1 either way). Checked
+// for every 7th float below 2^-120 and every 997th one above, up to the limit, both signs, and the
+// edges of the subnormal range.
+TEST (SineKernel, FlushToZeroChangesOnlyTheSinesOfSubnormalArguments)
+{
+    const auto limitBits = std::bit_cast<std::uint32_t> (sinekernels::polynomialLimit);
+    constexpr std::uint64_t everyFloatBelow = 0x03800000u; // 2^-120
+    constexpr int batch = 4096;
+    std::vector<float> in, sines (batch), cores (batch), flushedSines (batch), flushedCores (batch);
+    in.reserve (batch);
+    std::uint64_t checked = 0, subnormal = 0;
+
+    auto check = [&]
+    {
+        const int n = (int) in.size();
+
+        for (const auto kernel : polynomialKernels())
+        {
+            sinekernels::sines (kernel, in.data(), sines.data(), n);
+            sinekernels::nestedSineCores (kernel, in.data(), cores.data(), n);
+
+            {
+                const juce::ScopedNoDenormals flushToZero;
+                sinekernels::sines (kernel, in.data(), flushedSines.data(), n);
+                sinekernels::nestedSineCores (kernel, in.data(), flushedCores.data(), n);
+            }
+
+            for (int i = 0; i < n; ++i)
+            {
+                const auto x = in[(size_t) i];
+                ASSERT_EQ (std::bit_cast<std::uint32_t> (flushedCores[(size_t) i]), std::bit_cast<std::uint32_t> (cores[(size_t) i]))
+                    << nameOf (kernel) << ": core of " << x;
+
+                if (std::fpclassify (x) == FP_SUBNORMAL)
+                    ASSERT_EQ (flushedSines[(size_t) i], 0.0f) << nameOf (kernel) << ": sine of " << x;
+                else
+                    ASSERT_EQ (std::bit_cast<std::uint32_t> (flushedSines[(size_t) i]), std::bit_cast<std::uint32_t> (sines[(size_t) i]))
+                        << nameOf (kernel) << ": sine of " << x;
+            }
+        }
+
+        for (const auto x : in)
+            subnormal += std::fpclassify (x) == FP_SUBNORMAL ? 1 : 0;
+
+        checked += in.size();
+        in.clear();
+    };
+
+    // The edges of the subnormal range (four of them subnormal), then the spread.
+    std::vector<std::uint32_t> argumentBits { 1u, 2u, 0x007ffffeu, 0x007fffffu, 0x00800000u, 0x00800001u };
+    std::uint64_t expectedSubnormal = 2 * 4;
+
+    for (std::uint64_t bits = 0; bits <= limitBits; bits += bits < everyFloatBelow ? 7 : 997)
+        argumentBits.push_back ((std::uint32_t) bits);
+
+    for (std::uint64_t bits = 7; bits < 0x00800000u; bits += 7)
+        expectedSubnormal += 2;
+
+    for (const auto bits : argumentBits)
+    {
+        in.push_back (std::bit_cast<float> (bits));
+        in.push_back (std::bit_cast<float> (bits | 0x80000000u));
+
+        if (in.size() == (size_t) batch)
+            check();
+
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+
+    check();
+    EXPECT_EQ (subnormal, expectedSubnormal);
+    std::printf ("%llu floats checked in both modes, %llu of them subnormal\n", (unsigned long long) checked,
+                 (unsigned long long) subnormal);
 }
 
 // Beyond the limit, and for infinities and NaN, the kernels hand over to sinf.
