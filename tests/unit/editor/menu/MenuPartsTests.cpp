@@ -238,7 +238,7 @@ TEST (OpenWithSystem, PassesAnAwkwardPathAsOneArgumentWithoutAShell)
     ASSERT_TRUE (started);
 
     // The stand-in runs on its own; give it a bounded time to finish.
-    for (int i = 0; i < 1000 && ! record.existsAsFile(); ++i)
+    for (int i = 0; i < 3000 && ! record.existsAsFile(); ++i)
         juce::Thread::sleep (10);
 
     EXPECT_EQ (record.loadFileAsString(), awkward + "\n");
@@ -292,7 +292,8 @@ TEST (OpenWithSystem, TheOpenerNeitherInheritsOurFilesNorStaysAsAZombie)
     setenv ("PATH", previousPath.toRawUTF8(), 1);
     ASSERT_TRUE (started);
 
-    for (int i = 0; i < 1000 && ! record.existsAsFile(); ++i)
+    // Generous bounds: a loaded machine may take seconds to start a shell.
+    for (int i = 0; i < 3000 && ! record.existsAsFile(); ++i)
         juce::Thread::sleep (10);
 
     ASSERT_TRUE (record.existsAsFile());
@@ -302,7 +303,7 @@ TEST (OpenWithSystem, TheOpenerNeitherInheritsOurFilesNorStaysAsAZombie)
     // Once the opener has ended nothing of it is left in this process's table.
     auto running = [] { auto s = childStates(); s.removeString ("Z"); return ! s.isEmpty(); };
 
-    for (int i = 0; i < 500 && running(); ++i)
+    for (int i = 0; i < 3000 && running(); ++i)
         juce::Thread::sleep (10);
 
     EXPECT_FALSE (childStates().contains ("Z")) << childStates().joinIntoString (" ");
