@@ -135,12 +135,13 @@ void BM_BrowserMouseMoveOverTree (benchmark::State& state)
     b.browser->toggleBrowser();
     pumpMessages();
     auto* content = b.browser->tree.getViewport()->getViewedComponent();
-    const auto x = 3.0f * (float) b.browser->tree.getIndentSize();
+    const auto x = 2.5f * (float) b.browser->tree.getIndentSize();   // the open/close box of the sub-folders' rows
     float y = 0.0f;
 
     for (auto _ : state)
     {
-        // Across the open/close strip of the rows, where the view asks each row for its box.
+        // Up and down the tree: the view asks the row under the pointer whether it has a box,
+        // and lights the box when the pointer enters it.
         y = y > (float) b.browser->tree.getHeight() ? 0.0f : y + 3.0f;
         content->mouseMove (moveAt (*content, { x, y }));
     }
