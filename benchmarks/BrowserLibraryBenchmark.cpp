@@ -32,14 +32,6 @@ const juce::File& library()
 {
     static const juce::File root = []
     {
-        char pattern[] = "/tmp/r958-bench-library-XXXXXX";
-
-        if (mkdtemp (pattern) != nullptr)
-        {
-            setenv ("HOME", pattern, 1);
-            unsetenv ("XDG_DOCUMENTS_DIR");
-        }
-
         const auto presets = PresetPaths::getPresetsRoot();
         presets.createDirectory();
         const juce::String content ("<R958/>");

@@ -15,25 +15,6 @@
 
 namespace
 {
-/** The processors here write their "Default" preset: keep it out of the user's documents. */
-void useScratchHome()
-{
-    static const bool done = []
-    {
-        char pattern[] = "/tmp/r958-bench-home-XXXXXX";
-
-        if (mkdtemp (pattern) != nullptr)
-        {
-            setenv ("HOME", pattern, 1);
-            unsetenv ("XDG_DOCUMENTS_DIR");
-        }
-
-        return true;
-    }();
-
-    juce::ignoreUnused (done);
-}
-
 struct WindowSize
 {
     int width, height;
@@ -43,7 +24,6 @@ constexpr WindowSize sizes[] = { { 1092, 689 }, { 1638, 1034 } };
 
 std::unique_ptr<PluginProcessor> makeProcessor (WindowSize size)
 {
-    useScratchHome();
     auto processor = std::make_unique<PluginProcessor>();
     processor->setExtraProperty (2, "zk_r612_plotter_btn", "EXTRA");
     processor->setExtraProperty (size.width, "zk_r958_wwidth", "EXTRA");

@@ -14,24 +14,6 @@
 
 namespace
 {
-void useScratchHome()
-{
-    static const bool done = []
-    {
-        char pattern[] = "/tmp/r958-bench-home-XXXXXX";
-
-        if (mkdtemp (pattern) != nullptr)
-        {
-            setenv ("HOME", pattern, 1);
-            unsetenv ("XDG_DOCUMENTS_DIR");
-        }
-
-        return true;
-    }();
-
-    juce::ignoreUnused (done);
-}
-
 /** The process's highest resident set so far: a spike inside an open shows here. */
 double peakResidentMegabytes()
 {
@@ -65,7 +47,6 @@ void paintFully (juce::Component& editor, juce::Image& target)
 /** A window opened and painted while another one is open (pictures decoded once). */
 void BM_EditorOpenWithStoredName (benchmark::State& state)
 {
-    useScratchHome();
     const int bytes = nameBytes[state.range (0)];
     PluginProcessor processor;
     processor.setExtraProperty (2, "zk_r612_plotter_btn", "EXTRA");
