@@ -141,13 +141,18 @@ void graphTimers (benchmark::State& state, bool withAudio, bool curveMoving)
             }
 
             const auto start = Clock::now();
-            graph.timerCallback (IRGraph::curveTimer);
 
             if (ms % SpectAnalyserComponent::updateIntervalMs == 0)
                 graph.getSpectrumDisplay().timerCallback();
 
-            if (ms % 40 == 0 && graph.takePlotRepaintRequest())
-                paintGraph (graph, image, graph.getPlotArea());
+            // The repaint tick rebuilds the curve, then repaints the plot if it changed.
+            if (ms % 40 == 0)
+            {
+                graph.timerCallback (IRGraph::curveTimer);
+
+                if (graph.takePlotRepaintRequest())
+                    paintGraph (graph, image, graph.getPlotArea());
+            }
 
             busy += Clock::now() - start;
         }
@@ -272,14 +277,18 @@ void editorTimers (benchmark::State& state, bool withAudio)
                 lapStart = now;
             };
 
-            // The graph: curve, spectra and its timer 0, which repaints the plot when it changed.
-            graph.timerCallback (IRGraph::curveTimer);
-
+            // The graph: spectra and its timer 0, which rebuilds the curve and repaints the plot
+            // when it changed.
             if (ms % SpectAnalyserComponent::updateIntervalMs == 0)
                 graph.getSpectrumDisplay().timerCallback();
 
-            if (ms % 40 == 0 && graph.takePlotRepaintRequest())
-                paintEditorArea (editor, image, plotInEditor);
+            if (ms % 40 == 0)
+            {
+                graph.timerCallback (IRGraph::curveTimer);
+
+                if (graph.takePlotRepaintRequest())
+                    paintEditorArea (editor, image, plotInEditor);
+            }
 
             lap (graphShare);
 

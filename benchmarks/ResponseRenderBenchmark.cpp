@@ -43,6 +43,8 @@ void responseRenders (benchmark::State& state)
     // The processor's timers need a message manager; nothing dispatches them here.
     const juce::ScopedJuceInitialiser_GUI runtime;
     auto processor = std::make_unique<PluginProcessor>();
+    // The response is measured only while something reads it (an open editor).
+    const PluginProcessor::ResponseReader reader (*processor);
     processor->prepareToPlay (44100.0, 512);
     applySettings (*processor);
 

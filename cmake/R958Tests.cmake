@@ -120,3 +120,26 @@ if(R958_FUZZ)
         add_dependencies(r958_fuzzers ${R958_FUZZ_TARGETS})
     endif()
 endif()
+
+# ---- whole-process idle cost in a real VST3 host against a peer plug-in (a program of its own,
+# built with the tests, run by hand: see benchmarks/host/IdleCostBenchmark.cpp)
+if(R958_BUILD_TESTS)
+    juce_add_console_app(r958_idle_benchmark PRODUCT_NAME "r958_idle_benchmark")
+    target_sources(r958_idle_benchmark PRIVATE
+        "${PROJECT_SOURCE_DIR}/benchmarks/host/IdleCostBenchmark.cpp"
+        "${_r958_test_root}/host/HostWindowSupport.cpp")
+    r958_compile_juce_first(r958_idle_benchmark juce_gui_basics juce_graphics juce_audio_processors juce_core)
+    target_include_directories(r958_idle_benchmark PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_compile_definitions(r958_idle_benchmark PRIVATE
+        JUCE_PLUGINHOST_VST3=1
+        JUCE_PLUGINHOST_LADSPA=0
+        JUCE_PLUGINHOST_LV2=0
+        JUCE_PLUGINHOST_AU=0
+        JUCE_PLUGINHOST_VST=0
+        "R958_VST3_BUNDLE=\"${R958_VST3_BUNDLE_PATH}\"")
+    target_link_libraries(r958_idle_benchmark PRIVATE
+        juce::juce_audio_processors
+        juce::juce_audio_utils
+        r958_juce_settings)
+    add_dependencies(r958_idle_benchmark R958Zerafine_VST3)
+endif()

@@ -41,6 +41,7 @@ bool loadDefaultPresetWhenFreshAax (PluginProcessor& p)
 
 PluginEditor::PluginEditor (PluginProcessor& p)
     : juce::AudioProcessorEditor (withPicturesDecoded (p)),
+      ClockedMultiTimer ({ aboutTimer, sampleRateTimer }),
       openedOnDefaultPreset (loadDefaultPresetWhenFreshAax (p)),
       hpfPosButton (ParameterIds::highPassPosition),
       controlPanel (p),

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "editor/TransitionComponent.h"
+#include "engine/ClockedMultiTimer.h"
 #include "editor/graph/IRGraph.h"
 #include "editor/looks/ButtonLAF.h"
 #include "editor/looks/PopupMenuLookAndFeel.h"
@@ -26,7 +27,7 @@ class PluginProcessor;
 class PluginEditor : public juce::AudioProcessorEditor,
                      public juce::Button::Listener,
                      public juce::SliderListener<juce::Slider>,
-                     public juce::MultiTimer
+                     public ClockedMultiTimer
 {
 public:
     explicit PluginEditor (PluginProcessor&);

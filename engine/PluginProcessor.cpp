@@ -5,6 +5,8 @@
 #include "ParameterLayout.h"
 #include "SwitchValue.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr int modifiedMarkerTimer = 0;
@@ -12,12 +14,20 @@ constexpr int meterDecayTimer = 4;
 constexpr int channel0HoldTimer = 5;
 constexpr int channel1HoldTimer = 6;
 constexpr int latencyAndResponseTimer = 7;
+
+// The slowest glide of the measured chain (the Hammer drive) takes 2 s of its samples; the filter
+// stages glide over eleven blocks, one measurement each. A few more for the tails to settle.
+constexpr double slowestGlideSeconds = 2.0;
+constexpr int filterGlideBlocks = 11;
+constexpr int settlingMeasurements = 8;
+constexpr int tickCountLimit = 1 << 20;
 } // namespace
 
 PluginProcessor::PluginProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      ClockedMultiTimer ({ meterDecayTimer, latencyAndResponseTimer }),
       parameters (*this, &undoManager, StateType, createParameterLayout (*this))
 {
     updateHostInfo();
@@ -34,9 +44,9 @@ PluginProcessor::PluginProcessor()
     resetLevelMeters();
     updateAnalyserFftOrder();
 
-    juce::MultiTimer::startTimer (latencyAndResponseTimer, 20);
-    juce::MultiTimer::startTimer (channel0HoldTimer, PeakHoldRelease::holdMs);
-    juce::MultiTimer::startTimer (channel1HoldTimer, PeakHoldRelease::holdMs);
+    startTimer (latencyAndResponseTimer, 20);
+    startTimer (channel0HoldTimer, PeakHoldRelease::holdMs);
+    startTimer (channel1HoldTimer, PeakHoldRelease::holdMs);
     timerCallback (latencyAndResponseTimer);
 
     setProcessingPrecision (juce::AudioProcessor::doublePrecision);
@@ -46,7 +56,7 @@ PluginProcessor::~PluginProcessor()
 {
     // Timers and listeners go first: nothing may call back into a half-destroyed processor.
     for (int id : { modifiedMarkerTimer, meterDecayTimer, channel0HoldTimer, channel1HoldTimer, latencyAndResponseTimer })
-        juce::MultiTimer::stopTimer (id);
+        stopTimer (id);
 
     // Waits for a response render in progress; later ticks find nothing to run.
     {
@@ -82,7 +92,7 @@ void PluginProcessor::prepareToPlay (double sampleRate, int maximumExpectedSampl
     sampleRateRegistry.setSampleRate (processSpec.sampleRate);
 
     resetLevelMeters();
-    juce::MultiTimer::startTimer (meterDecayTimer, 50);
+    startTimer (meterDecayTimer, 50);
 
     mainChain.prepare (processSpec);
 
@@ -265,7 +275,7 @@ void PluginProcessor::startTimer (int timerId, int intervalMs)
     if (timerId == modifiedMarkerTimer)
         modifiedMarkerTimerRunning = true;
 
-    juce::MultiTimer::startTimer (timerId, intervalMs);
+    ClockedMultiTimer::startTimer (timerId, intervalMs);
 }
 
 void PluginProcessor::stopTimer (int timerId)
@@ -273,7 +283,49 @@ void PluginProcessor::stopTimer (int timerId)
     if (timerId == modifiedMarkerTimer)
         modifiedMarkerTimerRunning = false;
 
-    juce::MultiTimer::stopTimer (timerId);
+    ClockedMultiTimer::stopTimer (timerId);
+}
+
+//==============================================================================
+PluginProcessor::ResponseReader::ResponseReader (PluginProcessor& p)
+    : processor (p)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+
+    if (processor.responseReaders++ == 0)
+    {
+        processor.responseCatchUpPending = true;
+        processor.measureResponse();
+    }
+}
+
+PluginProcessor::ResponseReader::~ResponseReader()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    --processor.responseReaders;
+}
+
+int PluginProcessor::getResponseCatchUpCount() const noexcept
+{
+    const auto blocksPerGlide = (int) std::ceil (slowestGlideSeconds * processSpec.sampleRate / (double) IRProcessor::fftSize);
+    return juce::jmin (ticksWithoutMeasurement, juce::jmax (blocksPerGlide, filterGlideBlocks) + settlingMeasurements);
+}
+
+void PluginProcessor::measureResponse()
+{
+    // While another thread prepares, the next tick measures instead.
+    const juce::ScopedTryLock stl (setupLock);
+
+    if (! stl.isLocked())
+        return;
+
+    const auto count = responseCatchUpPending ? juce::jmax (1, getResponseCatchUpCount()) : 1;
+
+    for (int i = 0; i < count; ++i)
+        renderResponse();
+
+    responseCatchUpPending = false;
+    ticksWithoutMeasurement = 0;
 }
 
 void PluginProcessor::timerCallback (int timerId)
@@ -302,14 +354,21 @@ void PluginProcessor::timerCallback (int timerId)
             break;
 
         case latencyAndResponseTimer:
-        {
             updateHostLatency();
-            const juce::ScopedTryLock stl (setupLock);
 
-            if (stl.isLocked())
-                renderResponse();
+            if (responseReaders > 0)
+            {
+                measureResponse();
+            }
+            else
+            {
+                // A tick that would have measured something (not before the first prepare).
+                const juce::ScopedTryLock stl (setupLock);
+
+                if (stl.isLocked() && irProcessor.isReady())
+                    ticksWithoutMeasurement = juce::jmin (ticksWithoutMeasurement + 1, tickCountLimit);
+            }
             break;
-        }
 
         default:
             break;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "ClockedMultiTimer.h"
 #include "Identifiers.h"
 #include "SubProcessor.h"
 #include "analysis/AnalyserFifo.h"
@@ -18,7 +19,7 @@
     response measurement. */
 class PluginProcessor : public juce::AudioProcessor,
                         public juce::AudioProcessorValueTreeState::Listener,
-                        public juce::MultiTimer
+                        public ClockedMultiTimer
 {
 public:
     PluginProcessor();
@@ -59,7 +60,8 @@ public:
     void timerCallback (int timerId) override;
 
     /** Timer 0 (the modified marker) is run by the preset browser. These hide MultiTimer's own
-        calls so that the audio thread can ask whether timer 0 runs without taking its lock. */
+        calls so that the audio thread can ask whether timer 0 runs without taking its lock.
+        Timers 4 and 7 tick from the process's engine clock (see ClockedMultiTimer). */
     void startTimer (int timerId, int intervalMs);
     void stopTimer (int timerId);
     bool isModifiedMarkerTimerRunning() const noexcept { return modifiedMarkerTimerRunning.load(); }
@@ -122,6 +124,27 @@ public:
     void advanceLevelMeters();          // timer 4
     void releaseLevelHold (int channel); // timers 5 and 6
     void renderResponse();              // timer 7, after the latency update, under setupLock
+
+    /** Keeps the response measured while it lives: nothing reads it otherwise, so timer 7 only
+        updates the latency while no reader exists. The first reader measures at once, as many
+        times as the ticks since the last measurement would have (enough for every glide to
+        finish, at most), so that it starts from the curve a measurement every tick would show.
+        Message thread. */
+    class ResponseReader
+    {
+    public:
+        explicit ResponseReader (PluginProcessor&);
+        ~ResponseReader();
+
+    private:
+        PluginProcessor& processor;
+        JUCE_DECLARE_NON_COPYABLE (ResponseReader)
+    };
+
+    int getNumResponseReaders() const noexcept { return responseReaders; }
+    /** Measurements a reader would start from: ticks of timer 7 without a reader since the last
+        measurement, at most enough for the slowest glide (2 s of the chain's time) to finish. */
+    int getResponseCatchUpCount() const noexcept;
     void prepareResponseMeasurement (const juce::dsp::ProcessSpec& oneChannelSpec); // under setupLock
 
     PeakHoldRelease levelRelease;
@@ -163,6 +186,13 @@ private:
 
     juce::AudioBuffer<double> conversionBuffer;
     std::atomic<bool> modifiedMarkerTimerRunning { false };
+
+    /** The measurement of a tick with a reader; the first after a new reader catches up. */
+    void measureResponse();
+
+    int responseReaders = 0;
+    int ticksWithoutMeasurement = 0;
+    bool responseCatchUpPending = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
 };

@@ -46,7 +46,7 @@ void PluginProcessor::releaseLevelHold (int channel)
         return;
 
     // The next tick comes when the channel's hold runs out, or a hold period later.
-    juce::MultiTimer::startTimer (holdTimerOfChannel[channel], levelRelease.timerTick (channel));
+    startTimer (holdTimerOfChannel[channel], levelRelease.timerTick (channel));
 }
 
 void PluginProcessor::pushToAnalyser (const juce::AudioBuffer<double>& block, AnalyserFifo& queue)

@@ -39,7 +39,8 @@ bool MPresetManager::AskedTarget::isStillTheSame() const
 
 //==============================================================================
 MPresetManager::MPresetManager (PluginProcessor& p)
-    : presetsRoot (PresetPaths::getPresetsRoot()),
+    : ClockedMultiTimer ({ redDotTimer }),
+      presetsRoot (PresetPaths::getPresetsRoot()),
       favouritesFolder (PresetPaths::getFavouritesFolder()),
       processor (p)
 {
@@ -298,6 +299,9 @@ void MPresetManager::paintOverChildren (juce::Graphics& g)
         g.drawRect (juce::Rectangle<float> (0.0f, (float) nameButton.getHeight(), (float) getWidth(), (float) getHeight()), 1.0f);
     }
 
+    if (g.getClipBounds().contains (redDotArea()))
+        redDotPainted = processor.presetModified.load();
+
     if (processor.presetModified.load())
     {
         const auto d = (float) nameButton.getHeight() / 2.5f;
@@ -306,12 +310,19 @@ void MPresetManager::paintOverChildren (juce::Graphics& g)
     }
 }
 
+juce::Rectangle<int> MPresetManager::redDotArea() const
+{
+    const int d = (int) ((float) nameButton.getHeight() / 2.5f);
+    return { nameButton.getX(), nameButton.getY(), d, d };
+}
+
 void MPresetManager::timerCallback (int timerId)
 {
     if (timerId == redDotTimer)
     {
-        const int d = (int) ((float) nameButton.getHeight() / 2.5f);
-        repaint (nameButton.getX(), nameButton.getY(), d, d);
+        // Only a change of the marker repaints its square (and the panel's picture behind it).
+        if (processor.presetModified.load() != redDotPainted)
+            repaint (redDotArea());
     }
     else if (timerId == markerRearmTimer)
     {

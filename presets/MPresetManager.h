@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "editor/looks/ButtonLAF.h"
+#include "engine/ClockedMultiTimer.h"
 #include "presets/PresetBrowserSettings.h"
 #include "presets/PresetMoves.h"
 #include "presets/PresetOperations.h"
@@ -38,7 +39,7 @@ class MPresetManager : public juce::Component,
                        public juce::Button::Listener,
                        public juce::Slider::Listener,
                        public juce::KeyListener,
-                       public juce::MultiTimer
+                       public ClockedMultiTimer
 {
 public:
     using WarningInlinePanel = ::WarningInlinePanel;
@@ -136,6 +137,11 @@ public:
     SaveAsInlinePanel saveAsPanel, renamePanel;
 
 private:
+    /** The red dot's square, in this component's coordinates. */
+    juce::Rectangle<int> redDotArea() const;
+    // The marker as last painted; timer 0 repaints its square only when the marker changed.
+    bool redDotPainted = false;
+
     /** What a question was about: the path and the file system's identity of the file or
         folder, so that a confirmation never acts on something that replaced it. */
     struct AskedTarget

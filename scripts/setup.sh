@@ -37,6 +37,7 @@ build_deps=(
     fonts-dejavu-core
     python3-reportlab fonts-ipafont-gothic poppler-utils
     debian-archive-keyring
+    zam-plugins    # the peer equaliser the idle-cost benchmark measures against (ZamEQ2.vst3)
 )
 
 command -v dpkg-query >/dev/null 2>&1 || die "dpkg-query not found: this script needs a Debian 12 (bookworm) system."

@@ -20,7 +20,6 @@ constexpr float readoutFontHeight = 14.0f;
 constexpr float markerDiameter = 8.0f;
 constexpr float nearestPointTolerance = 0.6f;
 constexpr float visibleCurveShift = 0.25f;
-constexpr int curveIntervalMs = 1;
 constexpr int repaintIntervalMs = 40;
 
 // Design size of the graph and the button row, in half units of the 720-wide design.
@@ -110,11 +109,12 @@ double levelBelowFirstBin (const std::vector<double>& magnitudes, double binWidt
 
 IRGraph::IRGraph (PluginProcessor& processorToShow, CurveSource source)
     : Graph (std::move (source)),
+      ClockedMultiTimer ({ repaintTimer }),
       processor (processorToShow),
+      responseReader (processorToShow),
       spectrumDisplay (processorToShow)
 {
     setOpaque (true);
-    startTimer (curveTimer, curveIntervalMs);
     startTimer (repaintTimer, repaintIntervalMs);
     addAndMakeVisible (spectrumDisplay);
 
@@ -139,7 +139,6 @@ IRGraph::IRGraph (PluginProcessor& processorToShow, CurveSource source)
 
 IRGraph::~IRGraph()
 {
-    stopTimer (curveTimer);
     stopTimer (repaintTimer);
 
     for (auto* button : { &inButton, &outButton, &zoomPlusButton, &zoomMinusButton })
@@ -386,6 +385,9 @@ void IRGraph::paintBackground (juce::Graphics& g)
 
 void IRGraph::paintOverChildren (juce::Graphics& g)
 {
+    // The curve is drawn from the latest measurement, whatever asked for this paint.
+    buildResponsePath();
+
     const auto w = getWidth();
     const auto h = getHeight();
     const auto font = plotFont (plotArea);
@@ -560,9 +562,17 @@ juce::String IRGraph::hoverReadout (float normalisedX, float normalisedY)
 void IRGraph::timerCallback (int timerId)
 {
     if (timerId == curveTimer)
+    {
         buildResponsePath();
-    else if (timerId == repaintTimer && isShowing() && takePlotRepaintRequest())
-        repaint (plotArea);
+    }
+    else if (timerId == repaintTimer)
+    {
+        // Built here rather than polled: whether the curve moved visibly needs the latest one.
+        buildResponsePath();
+
+        if (isShowing() && takePlotRepaintRequest())
+            repaint (plotArea);
+    }
 }
 
 bool IRGraph::takePlotRepaintRequest() noexcept

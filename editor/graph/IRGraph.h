@@ -7,13 +7,14 @@
 #include "editor/graph/Graph.h"
 #include "editor/graph/SpectAnalyserComponent.h"
 #include "editor/looks/ButtonLAF.h"
+#include "engine/ClockedMultiTimer.h"
 #include "engine/PluginProcessor.h"
 
 /** The response display: the measured response curve over a logarithmic frequency grid and a
     decibel grid, the live spectra under it, the "IN"/"OUT" spectrum switches and the two zoom
     buttons. The range and the switches are remembered in the state and the "Default" preset. */
 class IRGraph : public Graph,
-                public juce::MultiTimer,
+                public ClockedMultiTimer,
                 public juce::Button::Listener
 {
 public:
@@ -38,8 +39,10 @@ public:
     void drawLevelGrid (juce::Graphics&) override;
     juce::String hoverReadout (float normalisedX, float normalisedY) override;
 
-    /** Timer 7 rebuilds the curve; timer 0 repaints the plot when something in it changed
-        visibly since it was last painted. */
+    /** Timer 0 (40 ms) rebuilds the curve from the latest measurement and repaints the plot
+        when something in it changed visibly since it was last painted; every paint rebuilds it
+        too, so a paint always shows the latest measurement. No timer runs for id 7 any more
+        (the curve is not polled); a call with it rebuilds the curve. */
     void timerCallback (int timerId) override;
     /** Whether the plot shows something new: a visible move of the curve since its last paint,
         or a new spectrum (which this takes). */
@@ -92,6 +95,8 @@ private:
     bool curveMovedVisibly() const;
 
     PluginProcessor& processor;
+    // The graph is what reads the measurement: it is made while the graph exists.
+    PluginProcessor::ResponseReader responseReader;
     float rangeTop = maxRange, rangeBottom = -maxRange;
 
     SpectAnalyserComponent spectrumDisplay;

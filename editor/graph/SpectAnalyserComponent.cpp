@@ -18,12 +18,12 @@ SpectAnalyserComponent::SpectAnalyserComponent (PluginProcessor& processorToRead
 {
     setOpaque (false);
     setInterceptsMouseClicks (false, true);
-    startTimer (updateIntervalMs);
+    updates.start (updateIntervalMs);
 }
 
 SpectAnalyserComponent::~SpectAnalyserComponent()
 {
-    stopTimer();
+    updates.stop();
 }
 
 void SpectAnalyserComponent::timerCallback()

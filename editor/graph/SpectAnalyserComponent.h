@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "editor/graph/AnalyserFrameBlock.h"
+#include "engine/EngineClock.h"
 #include "engine/PluginProcessor.h"
 
 /** The live input (yellow) and output (blue) spectra, drawn as filled areas over the response
     graph's plot. Transparent: it paints no background and lets every click through. */
 class SpectAnalyserComponent : public juce::Component,
-                               public juce::AudioProcessorParameter::Listener,
-                               public juce::Timer
+                               public juce::AudioProcessorParameter::Listener
 {
 public:
     static constexpr int updateIntervalMs = 33;
@@ -25,8 +25,10 @@ public:
     void parameterValueChanged (int, float) override {}
     void parameterGestureChanged (int, bool) override {}
 
-    /** One update of both spectra; follows the processor's analyser order afterwards. */
-    void timerCallback() override;
+    /** One update of both spectra; follows the processor's analyser order afterwards. Runs every
+        33 ms from the engine clock (see EngineClock), not from a timer of its own. */
+    void timerCallback();
+    bool isUpdating() const { return updates.isRunning(); }
 
     /** True once after an update gave a shown spectrum a new path. */
     bool takeNewSpectrumFlag() noexcept { return std::exchange (newSpectrumShown, false); }
@@ -50,6 +52,8 @@ private:
     double lastValidSampleRate = 44100.0;
     bool newSpectrumShown = false;
     juce::Path area;
+
+    EngineClock::Job updates { [this] { timerCallback(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SpectAnalyserComponent)
 };

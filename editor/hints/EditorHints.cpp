@@ -15,10 +15,18 @@ void PluginEditor::showHintFor (const juce::String& controlName)
         if (name == ControlOnlyIds::bandSteppedFrequency[band])
             name = ParameterIds::bandFrequency[band];
 
-    if (name.isNotEmpty())
-        hintText = ParameterHelp::composeParameterHelp (processor, name);
+    if (name.isEmpty())
+        return;
 
-    repaint (hintBox.toNearestInt());
+    // Only a new text is worth a repaint: the box lies over the panel, whose picture would be
+    // drawn again behind it every 30 ms.
+    auto text = ParameterHelp::composeParameterHelp (processor, name);
+
+    if (text != hintText)
+    {
+        hintText = std::move (text);
+        repaint (hintBox.toNearestInt());
+    }
 }
 
 void PluginEditor::toggleTooltipPreference()

@@ -15,7 +15,8 @@ float limitLevel (float db)
 } // namespace
 
 IOMeter::IOMeter (Getter inputFast, Getter inputPeak, Getter outputFast, Getter outputPeak)
-    : inputFastGetter (std::move (inputFast)),
+    : ClockedMultiTimer ({ readTimer }),
+      inputFastGetter (std::move (inputFast)),
       inputPeakGetter (std::move (inputPeak)),
       outputFastGetter (std::move (outputFast)),
       outputPeakGetter (std::move (outputPeak))
@@ -65,7 +66,10 @@ void IOMeter::timerCallback (int timerId)
         case readTimer:
             updateSide (inputFastGetter, inputPeakGetter, inputRmsDb, inputPeakDb, inputHeld, inputReleased, inputHoldTimer);
             updateSide (outputFastGetter, outputPeakGetter, outputRmsDb, outputPeakDb, outputHeld, outputReleased, outputHoldTimer);
-            repaint();
+
+            // The read-out is transparent: each repaint draws the panel's picture behind it too.
+            if (shownFigures() != paintedFigures)
+                repaint();
             break;
 
         case inputHoldTimer:
@@ -96,9 +100,18 @@ void IOMeter::drawFigure (juce::Graphics& g, juce::Rectangle<int> area, float sh
     g.drawFittedText (formatLevel (shownDb), area, juce::Justification::centred, 1);
 }
 
+juce::String IOMeter::shownFigures() const
+{
+    return formatLevel (getShownInput()) + (inputPeakDb >= 0.0f ? "r" : "w") + " "
+         + formatLevel (getShownOutput()) + (outputPeakDb >= 0.0f ? "r" : "w");
+}
+
 void IOMeter::paint (juce::Graphics& g)
 {
     const auto w = getWidth(), h = getHeight();
+
+    if (g.getClipBounds().contains (getLocalBounds()))
+        paintedFigures = shownFigures();
 
     auto font = juce::Font (juce::FontOptions ("", 14.0f, juce::Font::plain)).withHorizontalScale (0.8f);
     font.setHeight ((float) h * 0.6f);

@@ -5,14 +5,17 @@
 
 #include <functional>
 
+#include "engine/ClockedMultiTimer.h"
+
 /** The numeric input and output level read-out: peak values, or RMS values (+3 dB) that jump up
     at once, hold for a second and then fall smoothly. A figure turns red while its side's peak
     is at 0 dB or above, in either mode.
 
-    Timer 0 (50 ms) reads the four getters; timers 1 and 2 end the input's and the output's hold.
+    Timer 0 (50 ms) reads the four getters and repaints when a figure's text or colour changed;
+    timers 1 and 2 end the input's and the output's hold.
 */
 class IOMeter : public juce::Component,
-                public juce::MultiTimer
+                public ClockedMultiTimer
 {
 public:
     using Getter = std::function<float()>;
@@ -43,6 +46,11 @@ public:
     float getShownOutput() const { return displayMode == 0 ? outputPeakDb : outputHeld.getCurrentValue(); }
 
 private:
+    /** What paint draws: both figures' texts and whether each is red. */
+    juce::String shownFigures() const;
+
+    juce::String paintedFigures;
+
     void updateSide (const Getter& fast, const Getter& peak, float& rmsDb, float& peakDb,
                      juce::LinearSmoothedValue<float>& held, bool& released, int holdTimer);
     void drawFigure (juce::Graphics&, juce::Rectangle<int> area, float shownDb, float peakDb) const;

@@ -104,6 +104,7 @@ PluginGUI::BandControls::BandControls (int bandIndex)
 //==============================================================================
 PluginGUI::PluginGUI (PluginProcessor& p)
     : juce::AudioProcessorEditor (p),
+      ClockedMultiTimer ({ actionsTimer, labelsTimer }),
       presetBrowser (std::make_unique<MPresetManager> (p)),
       processor (p),
       levelReadout ([&p] { return p.readLevelMeter (LevelMeterKind::fast, 0); },

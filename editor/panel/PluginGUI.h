@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ClockedMultiTimer.h"
 #include "engine/Identifiers.h"
 #include "editor/looks/ButtonLAF.h"
 #include "editor/looks/MSlider.h"
@@ -30,7 +31,7 @@ class MPresetManager;
 class PluginGUI : public juce::AudioProcessorEditor,
                   public juce::Button::Listener,
                   public juce::Slider::Listener,
-                  public juce::MultiTimer
+                  public ClockedMultiTimer
 {
 public:
     explicit PluginGUI (PluginProcessor&);

@@ -21,13 +21,13 @@ API5500<SampleType>::API5500 (const juce::String& filterName)
     updateCoefficients();
     resonance = 0.5;
 
-    startTimer (driftTimerId, driftInterval);
+    restartDriftTimer();
 }
 
 template <typename SampleType>
 API5500<SampleType>::~API5500()
 {
-    stopTimer (driftTimerId);
+    driftTicks.stop();
 }
 
 template <typename SampleType>

@@ -4,6 +4,8 @@
 #include <juce_dsp/juce_dsp.h>
 #include <juce_events/juce_events.h>
 
+#include "engine/EngineClock.h"
+
 #include <array>
 #include <atomic>
 #include <vector>
@@ -16,7 +18,9 @@
     4 band-pass m bp, 5 (and any other) bell x + m bp / Q' with Q' = Q, or 3 Q for a cut (m < 0).
 
     Threading: prepare, the setters and processing run on the chain's processing thread (or while it
-    is idle). The drift tick (timerCallback) runs on the message thread and only touches atomics: it
+    is idle). The drift tick (timerCallback) runs on the message thread, from the process's engine
+    clock rather than a timer of its own (one wake-up for every element due at the same instant),
+    and only touches atomics: it
     publishes a new drift factor. The target is the factor times the nominal gain, formed by the
     processing thread when it picks the target up at its next block (or sample); so a tick that
     read an old nominal gain cannot leave a stale target behind after setGain. The cut-off
@@ -39,7 +43,7 @@ public:
     static constexpr int driftTimerId = 1;
 
     /** Computes the coefficients for 1000 Hz and Q 1/sqrt 2 at 44.1 kHz, stores Q = 0.5 and starts
-        the drift timer (10000 ms). Needs JUCE's message manager, as every timer does. */
+        the drift ticks (10000 ms). Needs JUCE's message manager, as every timer does. */
     explicit API5500 (const juce::String& name);
     ~API5500() override;
 
@@ -61,8 +65,10 @@ public:
     /** Stored only; restartDriftTimer applies it. */
     void setDriftInterval (int milliseconds) noexcept { driftInterval = milliseconds; }
     int getDriftInterval() const noexcept             { return driftInterval; }
-    /** (Re)starts the drift timer with the drift interval. Message thread only. */
-    void restartDriftTimer() { startTimer (driftTimerId, driftInterval); }
+    /** (Re)starts the drift ticks with the drift interval. Any thread. */
+    void restartDriftTimer() { driftTicks.start (driftInterval); }
+    /** The interval the drift ticks run at, 0 when they are stopped. */
+    int getDriftTimerInterval() const { return driftTicks.getInterval(); }
 
     /** The drift tick for driftTimerId: draws the factor 1 + randomSpread (tolerance); the target
         becomes factor x m0. Other ids are ignored. */
@@ -136,6 +142,8 @@ private:
 
     juce::LinearSmoothedValue<double> smoothedGain { 0.0 };
     int gainStepsPerSample = 1;
+
+    EngineClock::Job driftTicks { [this] { timerCallback (driftTimerId); } };
 
     JUCE_DECLARE_NON_COPYABLE (API5500)
 };

@@ -1,10 +1,9 @@
 // The plug-in's own window through the real VST3 bundle, as a DAW opens, resizes and closes it.
+#include "tests/host/HostWindowSupport.h"
 #include "tests/host/PluginHost.h"
 #include "tests/unit/state/StateTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 // JUCE's own step of the Linux message loop (external linkage): runs one waiting message.
 namespace juce::detail
@@ -55,36 +54,6 @@ void runMessages (int milliseconds)
     }
 }
 
-/** A bare X server (Xvfb, no window manager) lacks atoms that JUCE's windows read, such as
-    WM_STATE, and Xlib ends the process on the first read of a missing one. Creates them once,
-    on a connection of its own that stays open so that the server keeps them. */
-void createWindowManagerAtoms()
-{
-    static void* display = []() -> void*
-    {
-        auto* x11 = dlopen ("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
-
-        if (x11 == nullptr)
-            return nullptr;
-
-        using OpenDisplay = void* (*) (const char*);
-        using InternAtom = unsigned long (*) (void*, const char*, int);
-        auto openDisplay = reinterpret_cast<OpenDisplay> (dlsym (x11, "XOpenDisplay"));
-        auto internAtom = reinterpret_cast<InternAtom> (dlsym (x11, "XInternAtom"));
-        auto* d = openDisplay != nullptr ? openDisplay (nullptr) : nullptr;
-
-        if (d != nullptr && internAtom != nullptr)
-            for (auto* name : { "WM_STATE", "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE",
-                                "_NET_WM_PING", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE",
-                                "_NET_FRAME_EXTENTS", "_NET_WORKAREA" })
-                internAtom (d, name, 0);   // a round trip: the atom exists when it returns
-
-        return d;
-    }();
-
-    juce::ignoreUnused (display);
-}
-
 class HostEditor : public ::testing::Test
 {
 protected:
@@ -92,7 +61,7 @@ protected:
     {
         ASSERT_TRUE (r958host::bundlePath().isDirectory());
         (void) r958host::description();
-        createWindowManagerAtoms();
+        r958host::createWindowManagerAtoms();
         home = std::make_unique<statetest::ScopedHome>();
     }
 

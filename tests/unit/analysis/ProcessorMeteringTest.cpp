@@ -215,6 +215,7 @@ TEST_F (ProcessorMeteringTest, HoldTimersReleaseTheirOwnChannel)
 TEST (ProcessorResponse, NoMeasurementBeforePrepare)
 {
     PluginProcessor processor;
+    const PluginProcessor::ResponseReader reader (processor);
     processor.timerCallback (7);
     EXPECT_TRUE (processor.irProcessor.getMagnitudes().empty());
 
@@ -235,6 +236,7 @@ TEST (ProcessorResponse, NoMeasurementBeforePrepare)
 TEST (ProcessorResponse, TickSkipsTheRenderWhileTheChainIsBeingPrepared)
 {
     PluginProcessor processor;
+    const PluginProcessor::ResponseReader reader (processor);
     processor.prepareToPlay (44100.0, 512);
 
     std::atomic<bool> locked { false }, release { false };
@@ -266,6 +268,7 @@ TEST (ProcessorResponse, TickSkipsTheRenderWhileTheChainIsBeingPrepared)
 TEST (ProcessorResponseStress, PrepareOnAnotherThreadWhileRendering)
 {
     auto processor = std::make_unique<PluginProcessor>();
+    const PluginProcessor::ResponseReader reader (*processor);
     processor->prepareToPlay (44100.0, 512);
 
     std::atomic<bool> done { false };

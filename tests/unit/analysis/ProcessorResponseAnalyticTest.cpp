@@ -118,6 +118,7 @@ TEST (ProcessorResponse, MatchesTheAnalyticResponseOfTheStages)
             SCOPED_TRACE (juce::String (setting.name) + " at " + juce::String (rate));
 
             auto processor = std::make_unique<PluginProcessor>();
+            const PluginProcessor::ResponseReader reader (*processor);
             processor->prepareToPlay (rate, 512);
             const auto before = settledMagnitudes (*processor);
 
@@ -153,6 +154,7 @@ TEST (ProcessorResponse, BinSpacingFollowsTheRateOfTheLatestPrepare)
     const ScopedRandomSpreadSource noTolerances (ScopedRandomSpreadSource::Kind::zero);
 
     auto processor = std::make_unique<PluginProcessor>();
+    const PluginProcessor::ResponseReader reader (*processor);
     processor->prepareToPlay (48000.0, 512);
     setParameter (*processor, ParameterIds::bandShape[3], 2.0f);
     setParameter (*processor, ParameterIds::bandStepped[3], 0.0f);

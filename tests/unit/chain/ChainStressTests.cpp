@@ -10,6 +10,7 @@ using namespace chaintest;
 TEST (ChainStress, AutomationWhileProcessingAndRendering)
 {
     PluginProcessor processor;
+    const PluginProcessor::ResponseReader reader (processor);
     processor.prepareToPlay (44100.0, 256);
     auto& params = processor.getParameters();
 

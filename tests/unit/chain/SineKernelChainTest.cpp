@@ -139,6 +139,7 @@ TEST (SineKernelChain, ResponseRenderStaysWithinTheToleranceOfTheSinfRender)
 {
     const KernelScope restore;
     ProcessorRig reference, fast;
+    const PluginProcessor::ResponseReader referenceReader (reference.processor), fastReader (fast.processor);
 
     for (auto* rig : { &reference, &fast })
     {

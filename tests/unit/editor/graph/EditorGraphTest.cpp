@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -57,8 +58,25 @@ TEST_F (EditorGraphTest, HiddenGraphKeepsRunningRightOfTheWindow)
     ASSERT_EQ (editor.getWidth(), 372);
     EXPECT_TRUE (editor.responseGraph.isVisible());
     EXPECT_GE (editor.responseGraph.getX(), editor.getWidth());
-    EXPECT_TRUE (editor.responseGraph.isTimerRunning (IRGraph::curveTimer));
     EXPECT_TRUE (editor.responseGraph.isTimerRunning (IRGraph::repaintTimer));
+
+    // Its curve keeps following the measurement: each repaint tick rebuilds it.
+    const auto before = graphtest::pointsOf (editor.responseGraph.getCurve());
+    auto* gain = processor->parameters.getParameter (ParameterIds::bandGain[2]);
+    gain->setValueNotifyingHost (gain->convertTo0to1 (12.0f));
+
+    for (int i = 0; i < 30; ++i)
+        processor->timerCallback (7);
+
+    editor.responseGraph.timerCallback (IRGraph::repaintTimer);
+    const auto after = graphtest::pointsOf (editor.responseGraph.getCurve());
+    const auto highest = [] (const std::vector<graphtest::PathPoint>& points)
+    {
+        return std::min_element (points.begin(), points.end(), [] (auto a, auto b) { return a.y < b.y; })->y;
+    };
+
+    ASSERT_EQ (after.size(), before.size());
+    EXPECT_LT (highest (after), highest (before) - 50.0f) << "the +12 dB band lifts the curve";
 }
 } // namespace
 

@@ -711,3 +711,44 @@ TEST_F (IRGraphTest, ATonesPeakIsPaintedOnItsGridLine)
     EXPECT_NEAR ((float) peakX + 0.5f, gridX, 1.0f);
 }
 } // namespace
+
+namespace
+{
+// No timer polls the curve: a paint, and the 40 ms repaint tick, build it from the latest
+// measurement, so every paint shows what a rebuild at every millisecond would have shown.
+TEST_F (IRGraphTest, EveryPaintDrawsTheLatestMeasurement)
+{
+    auto& g = makeGraph();
+    EXPECT_FALSE (g.isTimerRunning (IRGraph::curveTimer));
+    setMagnitudes (1.0);
+    graphtest::render (g);
+    const auto flat = pointsOf (g.getCurve());
+
+    // A new measurement, and a paint that something else asked for.
+    setMagnitudes (4.0);
+    graphtest::render (g);
+    const auto painted = pointsOf (g.getCurve());
+
+    auto reference = std::make_unique<IRGraph> (*processor, [this] { return magnitudes; });
+    reference->setSize (designWidth, designHeight);
+    reference->buildResponsePath();
+    const auto expected = pointsOf (reference->getCurve());
+    reference.reset();
+
+    ASSERT_EQ (painted.size(), expected.size());
+    ASSERT_EQ (painted.size(), flat.size());
+
+    for (size_t i = 0; i < painted.size(); ++i)
+    {
+        EXPECT_EQ (painted[i].x, expected[i].x) << i;
+        EXPECT_EQ (painted[i].y, expected[i].y) << i;
+    }
+
+    EXPECT_LT (painted[500].y, flat[500].y - 10.0f) << "+12 dB lies above 0 dB";
+
+    // The repaint tick takes the next one up by itself and asks for the plot to be painted.
+    setMagnitudes (0.25);
+    g.timerCallback (IRGraph::repaintTimer);
+    EXPECT_GT (pointsOf (g.getCurve())[500].y, flat[500].y + 10.0f);
+}
+} // namespace
