@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "editor/FrameTicks.h"
 #include "editor/TransitionComponent.h"
 #include "engine/ClockedMultiTimer.h"
 #include "editor/graph/IRGraph.h"
@@ -98,6 +99,7 @@ public:
     juce::ToggleButton graphButton;
     IRGraph responseGraph;
     juce::AudioProcessorValueTreeState::ButtonAttachment hpfPosAttachment;
+    FrameTicks frameTicks { *this };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginEditor)

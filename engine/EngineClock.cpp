@@ -230,6 +230,25 @@ void EngineClock::started (Job& job)
         schedule (now());
 }
 
+void EngineClock::addFrameSource()
+{
+    const juce::ScopedLock sl (lock);
+    ++frameSources;
+}
+
+void EngineClock::removeFrameSource()
+{
+    const juce::ScopedLock sl (lock);
+    --frameSources;
+    // Without frames the clock's own wake-up has to come on time again.
+    schedule (now());
+}
+
+void EngineClock::frame()
+{
+    dispatch();
+}
+
 void EngineClock::dispatch()
 {
     const juce::ScopedLock sl (lock);
@@ -266,6 +285,10 @@ void EngineClock::schedule (juce::uint32 t)
             const auto d = juce::jmax (1, until (job->due, t));
             delay = delay == 0 ? d : juce::jmin (delay, d);
         }
+
+    // Frames run the jobs; the clock's own wake-up only stands in when they stop coming.
+    if (delay > 0 && frameSources > 0)
+        delay += frameSlackMs;
 
     wakeScheduled = delay > 0;
     nextWake = t + (juce::uint32) delay;

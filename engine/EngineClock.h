@@ -82,6 +82,18 @@ public:
     /** The due time after a tick that was due at `due` and ran at `now`. */
     static juce::uint32 nextDue (juce::uint32 due, juce::uint32 now, int interval) noexcept;
 
+    /** While a frame source is registered (an open editor, see editor/FrameTicks.h), the clock
+        also runs at every frame the window draws, which wakes the loop anyway; its own wake-up
+        then comes only for a job overdue by more than frameSlackMs (no frames arriving). So
+        with an editor open, no tick costs a wake-up of its own; each runs at the first frame
+        after it is due. Message thread. */
+    void addFrameSource();
+    void removeFrameSource();
+    /** One frame: runs what is due. */
+    void frame();
+
+    static constexpr int frameSlackMs = 50;
+
     /** How many times the clock has run its due jobs, in the whole process (tests). */
     static int getWakeUpCount();
 
@@ -104,6 +116,7 @@ private:
     juce::uint32 changes = 0;
     juce::uint32 nextWake = 0;
     bool wakeScheduled = false;
+    int frameSources = 0;
     std::unique_ptr<Ticker> ticker;
 
     JUCE_DECLARE_NON_COPYABLE (EngineClock)

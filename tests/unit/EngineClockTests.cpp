@@ -243,3 +243,33 @@ TEST (DriftTicks, BothChainsTransformersTickAtTheirIntervals)
     EXPECT_NEAR (changes[elements[3].filter], 10, 1);
 }
 } // namespace
+
+namespace
+{
+// With a window drawing frames, jobs run at the first frame after they are due and the clock's
+// own wake-up is put off; when frames stop it is on time again.
+TEST (EngineClock, FramesRunDueJobsAndPutTheClocksOwnWakeUpOff)
+{
+    FakeTime time (90000);
+    std::vector<juce::uint32> ticks;
+    EngineClock::Job job ([&] { ticks.push_back (fakeNow); });
+    juce::SharedResourcePointer<EngineClock> clock;
+    clock->addFrameSource();
+    job.start (20);
+    const auto due = job.getNextDue();
+
+    // A frame before the due time runs nothing; the first one after it runs the job.
+    fakeNow = due - 3;
+    clock->frame();
+    EXPECT_TRUE (ticks.empty());
+    fakeNow = due + 6;
+    clock->frame();
+    ASSERT_EQ (ticks.size(), 1u);
+    EXPECT_EQ (job.getNextDue(), due + 20) << "the interval holds";
+
+    clock->removeFrameSource();
+    time.advance (40);
+    EXPECT_EQ (ticks.size(), 3u);
+    EXPECT_EQ (ticks.back() - ticks[1], 20u);
+}
+} // namespace
