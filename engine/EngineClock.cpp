@@ -164,7 +164,7 @@ struct TickerOf final : EngineClock::Ticker
 
 EngineClock::EngineClock()
 {
-    auto dispatchHere = [this] { dispatch(); };
+    auto dispatchHere = [this] { woken(); };
 
    #if JUCE_LINUX || JUCE_BSD
     // The descriptor needs a running message loop to be polled.
@@ -249,6 +249,16 @@ void EngineClock::frame()
     dispatch();
 }
 
+void EngineClock::woken()
+{
+    {
+        const juce::ScopedLock sl (lock);
+        wakeScheduled = false; // it has gone off
+    }
+
+    dispatch();
+}
+
 void EngineClock::dispatch()
 {
     const juce::ScopedLock sl (lock);
@@ -290,16 +300,22 @@ void EngineClock::schedule (juce::uint32 t)
     if (delay > 0 && frameSources > 0)
         delay += frameSlackMs;
 
-    wakeScheduled = delay > 0;
-    nextWake = t + (juce::uint32) delay;
+    // Each frame reschedules; an unchanged wake-up time needs no new timer setting.
+    const auto scheduled = delay > 0;
+    const auto wake = t + (juce::uint32) delay;
 
+    if (scheduled == wakeScheduled && (! scheduled || wake == nextWake))
+        return;
+
+    wakeScheduled = scheduled;
+    nextWake = wake;
     ticker->wakeAfter (delay);
 }
 
 void EngineClock::runDueJobs()
 {
     if (auto shared = juce::SharedResourcePointer<EngineClock>::getSharedObjectWithoutCreating())
-        (*shared)->dispatch();
+        (*shared)->woken();
 }
 
 int EngineClock::getWakeUpCount()

@@ -107,6 +107,8 @@ private:
     void remove (Job&);
     void started (Job&);
     void dispatch();
+    /** The clock's own wake-up went off. */
+    void woken();
     void schedule (juce::uint32 now);
 
     static juce::uint32 now();
