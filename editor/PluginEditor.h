@@ -12,6 +12,7 @@
 #include "editor/looks/ButtonLAF.h"
 #include "editor/looks/PopupMenuLookAndFeel.h"
 #include "editor/menu/VersionWindowGui.h"
+#include "editor/panel/PanelPointer.h"
 #include "editor/panel/PluginGUI.h"
 
 class PluginProcessor;
@@ -100,6 +101,8 @@ public:
     IRGraph responseGraph;
     juce::AudioProcessorValueTreeState::ButtonAttachment hpfPosAttachment;
     FrameTicks frameTicks { *this };
+    // The hint and the Ctrl+Alt stages read the pointer from here, not from the display server.
+    PanelPointer::Tracker pointerTracker { *this };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginEditor)

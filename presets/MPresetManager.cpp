@@ -144,8 +144,8 @@ MPresetManager::~MPresetManager()
                      &nameButton, &previousButton, &nextButton })
         b->setLookAndFeel (nullptr);
 
-    saveAsPanel.nameEditor.setLookAndFeel (nullptr);
-    renamePanel.nameEditor.setLookAndFeel (nullptr);
+    saveAsPanel.setNameEditorLookAndFeel (nullptr);
+    renamePanel.setNameEditorLookAndFeel (nullptr);
 }
 
 void MPresetManager::attachButton (juce::Button& button, LAFs::ButtonLAF& look)
@@ -197,7 +197,7 @@ void MPresetManager::wirePanels()
     attachButton (renameButton, renameLook);
     renamePanel.onSave = [this] (const juce::String& name) { renameSelected (name); renamePanel.setVisible (false); };
     renamePanel.onCancel = [this] { renamePanel.setVisible (false); resized(); };
-    renamePanel.nameEditor.setLookAndFeel (&textEditorLookAndFeel);
+    renamePanel.setNameEditorLookAndFeel (&textEditorLookAndFeel);
     addChildComponent (renamePanel);
 
     closeButton.onClick = [this] { setBrowserVisible (false); };
@@ -207,7 +207,7 @@ void MPresetManager::wirePanels()
     attachButton (saveAsButton, saveAsLook);
     saveAsPanel.onSave = [this] (const juce::String& name) { saveAsPreset (name); };
     saveAsPanel.onCancel = [this] { saveAsPanel.setVisible (false); repaint(); };
-    saveAsPanel.nameEditor.setLookAndFeel (&textEditorLookAndFeel);
+    saveAsPanel.setNameEditorLookAndFeel (&textEditorLookAndFeel);
     addChildComponent (saveAsPanel);
 
     nameButton.onClick = [this] { toggleBrowser(); };
@@ -568,24 +568,24 @@ void MPresetManager::showSaveAsPanel()
         return;
     }
 
-    saveAsPanel.nameEditor.setText ("New Preset", false);
-    saveAsPanel.nameEditor.selectAll();
+    saveAsPanel.getNameEditor().setText ("New Preset", false);
+    saveAsPanel.getNameEditor().selectAll();
     saveAsPanel.setVisible (true);
 
     if (saveAsPanel.isShowing())
-        saveAsPanel.nameEditor.grabKeyboardFocus();
+        saveAsPanel.getNameEditor().grabKeyboardFocus();
 }
 
 void MPresetManager::showRenamePanel (const juce::String& name)
 {
     if (! renamePanel.isVisible())
     {
-        renamePanel.nameEditor.setText (name, false);
-        renamePanel.nameEditor.selectAll();
+        renamePanel.getNameEditor().setText (name, false);
+        renamePanel.getNameEditor().selectAll();
         renamePanel.setVisible (true);
 
         if (renamePanel.isShowing())
-            renamePanel.nameEditor.grabKeyboardFocus();
+            renamePanel.getNameEditor().grabKeyboardFocus();
     }
     else
     {

@@ -1,5 +1,7 @@
 #include "IRGraph.h"
 
+#include "editor/OnScreen.h"
+
 #include "editor/EditorSizeModel.h"
 
 #include <cmath>
@@ -570,7 +572,7 @@ void IRGraph::timerCallback (int timerId)
         // Built here rather than polled: whether the curve moved visibly needs the latest one.
         buildResponsePath();
 
-        if (isShowing() && takePlotRepaintRequest())
+        if (isOnScreen (*this) && takePlotRepaintRequest())
             repaint (plotArea);
     }
 }

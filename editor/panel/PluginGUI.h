@@ -104,6 +104,9 @@ public:
     using StageGroup = std::array<juce::Component*, 3>;
     /** The Ctrl+Alt groups in order: LP, HB, HMB, LMB, LB, HP, LS, HS, Tremor, Mix, Voicing. */
     std::vector<StageGroup> stageGroups();
+    /** Whether any held keys could bypass or bring back a stage now: a stage is bypassed, or
+        the pointer is over a group. */
+    bool keysCanChangeAStage (const std::vector<StageGroup>& groups);
 
     //==============================================================================
     /** The eight controls of one equaliser band. */

@@ -103,6 +103,19 @@ void PluginGUI::setStageEnabledForControls (juce::Component& a, juce::Component&
     applyStageEnabled (group, enable);
 }
 
+bool PluginGUI::keysCanChangeAStage (const std::vector<StageGroup>& groups)
+{
+    const auto pointer = PanelPointer::positionRelativeTo (*this);
+
+    for (const auto& g : groups)
+        for (auto* control : g)
+            if (! processor.isStageEnabled (control->getName())
+                || getLocalArea (control, control->getLocalBounds()).contains (pointer))
+                return true;
+
+    return false;
+}
+
 void PluginGUI::applyStageEnabled (juce::Component* const (&group)[3], bool enable)
 {
     for (auto* control : group)
@@ -224,8 +237,13 @@ void PluginGUI::timerCallback (int timerId)
     }
 
     // The keys as they are now, not as the last event over the window left them: a release with
-    // the pointer elsewhere must bring the stages back.
+    // the pointer elsewhere must bring the stages back. Asked only when the answer can change a
+    // stage (one to bring back, or the pointer over a group), as asking costs a display round trip.
     const auto groups = stageGroups();
+
+    if (! keysCanChangeAStage (groups))
+        return;
+
     const auto keys = KeyState::heldNow();
 
     for (const auto& g : groups)

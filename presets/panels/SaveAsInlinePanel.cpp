@@ -4,7 +4,6 @@
 
 SaveAsInlinePanel::SaveAsInlinePanel()
 {
-    addAndMakeVisible (nameEditor);
     addAndMakeVisible (confirmButton);
     addAndMakeVisible (cancelButton);
 
@@ -12,11 +11,6 @@ SaveAsInlinePanel::SaveAsInlinePanel()
     confirmButton.setButtonText (juce::String::charToString ((juce::juce_wchar) 0x2714));
     cancelButton.setLookAndFeel (&cancelButtonLookAndFeel);
     cancelButton.setButtonText (juce::String::charToString ((juce::juce_wchar) 0x2718));
-
-    nameEditor.setSelectAllWhenFocused (true);
-    nameEditor.setTextToShowWhenEmpty ("Preset name", juce::Colours::grey);
-    nameEditor.onReturnKey = [this] { save(); };
-    nameEditor.onEscapeKey = [this] { cancel(); };
 
     confirmButton.setTooltip ("Save");
     confirmButton.onClick = [this] { save(); };
@@ -26,10 +20,58 @@ SaveAsInlinePanel::SaveAsInlinePanel()
     setVisible (false);
 }
 
+SaveAsInlinePanel::~SaveAsInlinePanel()
+{
+    if (nameEditor != nullptr)
+        nameEditor->setLookAndFeel (nullptr);
+}
+
+juce::TextEditor& SaveAsInlinePanel::getNameEditor()
+{
+    if (nameEditor == nullptr)
+    {
+        nameEditor = std::make_unique<juce::TextEditor> (juce::String(), (juce::juce_wchar) 0);
+        nameEditor->setLookAndFeel (nameEditorLook);
+        nameEditor->setSelectAllWhenFocused (true);
+        nameEditor->setTextToShowWhenEmpty ("Preset name", juce::Colours::grey);
+        nameEditor->onReturnKey = [this] { save(); };
+        nameEditor->onEscapeKey = [this] { cancel(); };
+        addAndMakeVisible (*nameEditor);
+        layOutNameEditor();
+    }
+
+    return *nameEditor;
+}
+
+void SaveAsInlinePanel::setNameEditorLookAndFeel (juce::LookAndFeel* look)
+{
+    nameEditorLook = look;
+
+    if (nameEditor != nullptr)
+        nameEditor->setLookAndFeel (look);
+}
+
+void SaveAsInlinePanel::visibilityChanged()
+{
+    if (isVisible() || nameEditor == nullptr)
+        return;
+
+    // Later, not now: the panel is often hidden from inside one of the editor's own key or
+    // focus callbacks.
+    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<SaveAsInlinePanel> (this)]
+    {
+        if (safe != nullptr && ! safe->isVisible() && safe->nameEditor != nullptr)
+        {
+            safe->nameEditor->setLookAndFeel (nullptr);
+            safe->nameEditor.reset();
+        }
+    });
+}
+
 void SaveAsInlinePanel::save()
 {
     if (onSave)
-        onSave (nameEditor.getText());
+        onSave (getNameEditor().getText());
 }
 
 void SaveAsInlinePanel::cancel()
@@ -44,13 +86,22 @@ void SaveAsInlinePanel::resized()
 {
     const auto w = getWidth(), h = getHeight();
 
-    nameEditor.applyFontToAllText (juce::Font (juce::FontOptions ((float) h * 0.15f)));
-    nameEditor.setBounds ((int) ((float) w * 0.2f), (int) ((double) h * 0.2), (int) ((float) w * 0.6f), (int) ((float) h * 0.2f));
+    layOutNameEditor();
 
     cancelButton.setBounds (InlinePanelLayout::cancelBounds (w, h));
     cancelButtonLookAndFeel.setScaledSize ((float) cancelButton.getWidth(), (float) cancelButton.getHeight(), 0, 0, 0, 0);
     confirmButton.setBounds (InlinePanelLayout::confirmBounds (w, h));
     confirmButtonLookAndFeel.setScaledSize ((float) confirmButton.getWidth(), (float) confirmButton.getHeight(), 0, 0, 0, 0);
+}
+
+void SaveAsInlinePanel::layOutNameEditor()
+{
+    if (nameEditor == nullptr)
+        return;
+
+    const auto w = getWidth(), h = getHeight();
+    nameEditor->applyFontToAllText (juce::Font (juce::FontOptions ((float) h * 0.15f)));
+    nameEditor->setBounds ((int) ((float) w * 0.2f), (int) ((double) h * 0.2), (int) ((float) w * 0.6f), (int) ((float) h * 0.2f));
 }
 
 void SaveAsInlinePanel::paint (juce::Graphics& g)

@@ -93,8 +93,8 @@ protected:
     void typeAndConfirm (MPresetManager::SaveAsInlinePanel& panel, const juce::String& name)
     {
         ASSERT_TRUE (panel.isVisible());
-        panel.nameEditor.setText (name, false);
-        panel.nameEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        panel.getNameEditor().setText (name, false);
+        panel.getNameEditor().keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
         dispatchPendingMessages();
     }
 
@@ -623,7 +623,7 @@ TEST_F (EditorSession, AFavouriteLoadsFromTheFavouritesViewAndFollowsARename)
     b.revealPreset (fav);
     clickRowAt (fav, rowComponent (fav).getLocalBounds().getCentre().toFloat());
     click (b.renameButton);
-    EXPECT_EQ (b.renamePanel.nameEditor.getText(), "Fav");
+    EXPECT_EQ (b.renamePanel.getNameEditor().getText(), "Fav");
     typeAndConfirm (b.renamePanel, "Fav Two");
     editortest::render (*editor);
 

@@ -109,8 +109,8 @@ protected:
     static void typeAndConfirm (MPresetManager::SaveAsInlinePanel& panel, const juce::String& name)
     {
         ASSERT_TRUE (panel.isVisible());
-        panel.nameEditor.setText (name, false);
-        press (panel.nameEditor, juce::KeyPress::returnKey);
+        panel.getNameEditor().setText (name, false);
+        press (panel.getNameEditor(), juce::KeyPress::returnKey);
     }
 
     presettest::PresetsFolder presets;

@@ -135,13 +135,13 @@ TEST (BrowserViewsPreview, RendersTreeListAndPanels)
         save (snapshot (info, behind), out.getChildFile ("info-x" + juce::String (scale) + ".png"));
 
         saveAs.setSize (pw, ph);
-        saveAs.nameEditor.setLookAndFeel (&editorLook);
-        saveAs.nameEditor.setText ("New Preset", false);
+        saveAs.getNameEditor().setLookAndFeel (&editorLook);
+        saveAs.getNameEditor().setText ("New Preset", false);
         saveAs.setVisible (true);
         save (snapshot (saveAs, behind), out.getChildFile ("saveas-x" + juce::String (scale) + ".png"));
-        saveAs.nameEditor.setText ({}, false);
+        saveAs.getNameEditor().setText ({}, false);
         save (snapshot (saveAs, behind), out.getChildFile ("saveas-empty-x" + juce::String (scale) + ".png"));
-        saveAs.nameEditor.setLookAndFeel (nullptr);
+        saveAs.getNameEditor().setLookAndFeel (nullptr);
         tree.setLookAndFeel (nullptr);
     }
 

@@ -132,31 +132,31 @@ TEST (SaveAsInlinePanel, ReturnAndEscapeDoWhatTheButtonsDo)
     SaveAsInlinePanel panel;
     panel.setSize (297, 96);
     EXPECT_FALSE (panel.isVisible());
-    EXPECT_EQ (panel.nameEditor.getTextToShowWhenEmpty(), "Preset name");
-    EXPECT_TRUE (panel.nameEditor.getName().isEmpty());
-    EXPECT_EQ (panel.nameEditor.getPasswordCharacter(), 0u);
-    EXPECT_EQ (panel.nameEditor.getBounds(), juce::Rectangle<int> (59, 19, 178, 19));
+    EXPECT_EQ (panel.getNameEditor().getTextToShowWhenEmpty(), "Preset name");
+    EXPECT_TRUE (panel.getNameEditor().getName().isEmpty());
+    EXPECT_EQ (panel.getNameEditor().getPasswordCharacter(), 0u);
+    EXPECT_EQ (panel.getNameEditor().getBounds(), juce::Rectangle<int> (59, 19, 178, 19));
 
     panel.setVisible (true);
-    panel.nameEditor.setText ("Bass", false);
+    panel.getNameEditor().setText ("Bass", false);
     juce::StringArray saved;
     panel.onSave = [&] (juce::String name) { saved.add (name); };
 
     // The editor reports Return and Escape through posted messages.
-    panel.nameEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    panel.getNameEditor().keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     presettest::pumpMessages();
     panel.confirmButton.triggerClick();
     presettest::pumpMessages();
     EXPECT_EQ (saved, juce::StringArray ("Bass", "Bass"));
 
     // Escape without a cancel handler hides; with one, only the handler runs.
-    panel.nameEditor.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    panel.getNameEditor().keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
     presettest::pumpMessages();
     EXPECT_FALSE (panel.isVisible());
     panel.setVisible (true);
     int cancels = 0;
     panel.onCancel = [&] { ++cancels; };
-    panel.nameEditor.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    panel.getNameEditor().keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
     panel.cancelButton.triggerClick();
     presettest::pumpMessages();
     EXPECT_EQ (cancels, 2);
@@ -164,7 +164,7 @@ TEST (SaveAsInlinePanel, ReturnAndEscapeDoWhatTheButtonsDo)
 
     // Without a save handler Return does nothing.
     panel.onSave = nullptr;
-    panel.nameEditor.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    panel.getNameEditor().keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     presettest::pumpMessages();
     EXPECT_TRUE (panel.isVisible());
 }
@@ -209,4 +209,56 @@ TEST (LookAndFeel_MTree, DrawsTrianglesThatBrightenUnderTheMouseAndAnswersForThe
     EXPECT_EQ (closed.getPixelAt (17, 12).getAlpha(), 255);
     EXPECT_EQ (closed.getPixelAt (30, 20).getAlpha(), 0);
     EXPECT_EQ (closed.getPixelAt (17, 5).getAlpha(), 0);
+}
+
+// Every juce::TextEditor keeps a global mouse listener, and while one exists JUCE polls the
+// display server for the pointer ten times a second: a closed browser must hold none.
+TEST (SaveAsInlinePanel, HoldsATextEditorOnlyWhileShown)
+{
+    const auto textEditors = [] (const juce::Component& c)
+    {
+        int count = 0;
+
+        for (auto* child : c.getChildren())
+            count += dynamic_cast<juce::TextEditor*> (child) != nullptr ? 1 : 0;
+
+        return count;
+    };
+
+    SaveAsInlinePanel panel;
+    panel.setSize (297, 96);
+    EXPECT_EQ (textEditors (panel), 0);
+
+    panel.getNameEditor().setText ("Lead", false);
+    panel.setVisible (true);
+    EXPECT_EQ (textEditors (panel), 1);
+    EXPECT_EQ (panel.getNameEditor().getBounds(), juce::Rectangle<int> (59, 19, 178, 19));
+
+    // Hidden from inside the editor's own Escape handling (under ASan a deletion there shows).
+    juce::String saved;
+    panel.onSave = [&] (juce::String name) { saved = name; };
+    panel.getNameEditor().keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    presettest::pumpMessages();
+    EXPECT_FALSE (panel.isVisible());
+    EXPECT_EQ (textEditors (panel), 0);
+    EXPECT_FALSE (panel.hasNameEditor());
+
+    // Made again as it was, with the look the owner gave.
+    TreeEditorLAF look;
+    panel.setNameEditorLookAndFeel (&look);
+    auto& again = panel.getNameEditor();
+    EXPECT_EQ (&again.getLookAndFeel(), &look);
+    EXPECT_EQ (again.getTextToShowWhenEmpty(), "Preset name");
+    again.setText ("Pad", false);
+    panel.setVisible (true);
+    again.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    presettest::pumpMessages();
+    EXPECT_EQ (saved, "Pad");
+
+    // Shown again before the hidden panel let it go: it stays.
+    panel.setVisible (false);
+    panel.setVisible (true);
+    presettest::pumpMessages();
+    EXPECT_TRUE (panel.hasNameEditor());
+    panel.setNameEditorLookAndFeel (nullptr);
 }

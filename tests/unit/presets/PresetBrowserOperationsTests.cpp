@@ -38,7 +38,7 @@ TEST_F (BrowserOperations, SaveAsCleansTheNameAndNumbersTakenOnes)
         open();
         showFolder (root());
         click (browser->saveAsButton);
-        EXPECT_EQ (browser->saveAsPanel.nameEditor.getText(), "New Preset");
+        EXPECT_EQ (browser->saveAsPanel.getNameEditor().getText(), "New Preset");
         typeAndConfirm (browser->saveAsPanel, c.typed);
 
         const auto saved = presetFile (c.savedAs);
@@ -231,7 +231,7 @@ TEST_F (BrowserOperations, AQuestionActsOnlyOnWhatItAskedAbout)
     selectRowOf (presetFile ("Bass"));
     click (browser->renameButton);
     ASSERT_TRUE (browser->renamePanel.isVisible());
-    EXPECT_EQ (browser->renamePanel.nameEditor.getText(), "Bass");
+    EXPECT_EQ (browser->renamePanel.getNameEditor().getText(), "Bass");
     browser->fileList.selectRow (0);
     typeAndConfirm (browser->renamePanel, "Sub Bass");
     EXPECT_TRUE (presetFile ("Sub Bass").existsAsFile());
@@ -388,7 +388,7 @@ TEST_F (BrowserOperations, RenamesPresetsAndFoldersWithTheirMessages)
     showFolder (file ("Pads"));
     browser->fileList.deselectAllRows();
     click (browser->renameButton);
-    EXPECT_EQ (browser->renamePanel.nameEditor.getText(), "Pads");
+    EXPECT_EQ (browser->renamePanel.getNameEditor().getText(), "Pads");
     typeAndConfirm (browser->renamePanel, "Keys");
     EXPECT_EQ (alertRecorder.alerts, juce::StringArray ("Rename Folder / A folder with that name already exists."));
 
@@ -418,7 +418,7 @@ TEST_F (BrowserOperations, NewFoldersAreNumberedAndOpenTheirRenamePanel)
         EXPECT_TRUE (file (expected).isDirectory());
         EXPECT_EQ (browser->listModel.currentFolder, file (expected));
         EXPECT_TRUE (browser->renamePanel.isVisible());
-        EXPECT_EQ (browser->renamePanel.nameEditor.getText(), expected);
+        EXPECT_EQ (browser->renamePanel.getNameEditor().getText(), expected);
         click (browser->renamePanel.cancelButton);
     }
 

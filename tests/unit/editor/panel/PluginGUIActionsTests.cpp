@@ -265,6 +265,35 @@ TEST_F (ActionsFixture, StagesComeBackOnceTheKeysAreUpWhereverThePointerIs)
     expectRestored ("focus lost");
 }
 
+// Asking for the keys is a display round trip: the tick asks only when they can change a stage.
+TEST_F (ActionsFixture, TheTickAsksForTheKeysOnlyWhenTheyCanChangeAStage)
+{
+    int asked = 0;
+    const KeyState::ScopedOverride counted ([&] { ++asked; return juce::ModifierKeys(); });
+    const auto ticksAsking = [&]
+    {
+        asked = 0;
+        tick();
+        return asked;
+    };
+
+    {
+        const PanelPointer::ScopedOverride outside ([] (const juce::Component&) { return PanelPointer::outside(); });
+        EXPECT_EQ (ticksAsking(), 0) << "pointer away, every stage on";
+    }
+    {
+        const auto pointer = pointerOver (panel->bands[0]->gainKnob);
+        EXPECT_EQ (ticksAsking(), 1) << "pointer over a group";
+    }
+    {
+        const PanelPointer::ScopedOverride outside ([] (const juce::Component&) { return PanelPointer::outside(); });
+        processor.setStageEnabled (panel->hpKnob.getName(), 0);
+        EXPECT_EQ (ticksAsking(), 1) << "a stage to bring back";
+        EXPECT_TRUE (processor.isStageEnabled (panel->hpKnob.getName()));
+        EXPECT_EQ (ticksAsking(), 0) << "brought back";
+    }
+}
+
 TEST_F (ActionsFixture, BypassedLowPassKnobGetsItsSwitchOpacityBackWhileDisabled)
 {
     set (ParameterIds::lowPassOn, 0.0f);
