@@ -45,6 +45,11 @@ void IOMeter::updateSide (const Getter& fast, const Getter& peak, float& rmsDb, 
     rmsDb = limitLevel (readOrFloor (fast) + 3.0f);
     peakDb = limitLevel (readOrFloor (peak));
 
+    // Resting on the floor there is nothing to hold; restarting the hold there would wake
+    // JUCE's timer thread at every read.
+    if (rmsDb <= minDb && held.getCurrentValue() <= minDb && ! held.isSmoothing())
+        return;
+
     if (held.getCurrentValue() <= rmsDb)
     {
         held.setTargetValue (rmsDb);

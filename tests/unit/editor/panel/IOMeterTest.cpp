@@ -115,6 +115,26 @@ TEST_F (MeterFixture, RmsRisesAtOnceHoldsForASecondThenFalls)
     EXPECT_NEAR (meter.getShownInput(), -60.0f, 1e-3f);
 }
 
+TEST_F (MeterFixture, AReadOutRestingOnTheFloorStartsNoHold)
+{
+    // Every restart of a running timer wakes JUCE's timer thread: twenty a second per side.
+    tick (3);
+    EXPECT_FALSE (meter.isTimerRunning (IOMeter::inputHoldTimer));
+    EXPECT_FALSE (meter.isTimerRunning (IOMeter::outputHoldTimer));
+    EXPECT_EQ (meter.getShownInput(), IOMeter::minDb);
+
+    // A signal holds as before, and falling back to the floor lets the hold run out.
+    meter.displayMode = 1;
+    inFast = -9.0f;
+    tick();
+    EXPECT_TRUE (meter.isTimerRunning (IOMeter::inputHoldTimer));
+    inFast = -100.0f;
+    releaseHolds();
+    tick (12);
+    EXPECT_EQ (meter.getShownInput(), IOMeter::minDb);
+    EXPECT_FALSE (meter.isTimerRunning (IOMeter::inputHoldTimer));
+}
+
 TEST_F (MeterFixture, ARiseDuringTheFallIsShownAtOnceAndHeldAgain)
 {
     meter.displayMode = 1;
