@@ -2,8 +2,8 @@
 //
 // One iteration is one simulated second of the display's timers, called directly at their
 // periods: the curve rebuild (1 ms), the plot repaint check (40 ms; when it asks for a repaint
-// the plot is painted into an image the size of the graph, clipped to the plot as the repaint
-// asks) and the spectrum update (33 ms).
+// the plot is painted into an image the size of the graph, clipped to the areas the repaint
+// asks for) and the spectrum update (33 ms).
 // "still": the measured response does not change visibly (the chain's drift at range 26 moves
 // the curve by well under a pixel); "moving": every 20 ms measurement moves it visibly (drift
 // at a narrow range, or a knob being turned), so it is rebuilt 50 and painted 25 times a second.
@@ -12,7 +12,7 @@
 // "Editor/..." runs the same second for a whole open editor: every timer of the editor, the
 // control panel, its level read-out, the graph and the spectra at their periods, with the
 // repaints they ask for painted the way the window would paint them (the editor clipped to the
-// dirty area: the plot when the graph asks, the read-out every 50 ms, the hint box every 30 ms).
+// dirty area: the plot's changed areas when the graph asks, the read-out every 50 ms, the hint box every 30 ms).
 // graph_percent, window_percent and panel_percent split core_percent by owner. "audio" there runs
 // blocks through the processor (untimed: audio thread) and its 20 ms response render (untimed:
 // the processor's own timer, see ResponseRender).
@@ -85,10 +85,10 @@ struct AudioFeed
     double phase = 0.0, lowPassed = 0.0;
 };
 
-void paintGraph (IRGraph& graph, juce::Image& image, juce::Rectangle<int> area)
+void paintGraph (IRGraph& graph, juce::Image& image, const juce::RectangleList<int>& areas)
 {
     juce::Graphics g (image);
-    g.reduceClipRegion (area);
+    g.reduceClipRegion (areas);
     graph.paintEntireComponent (g, false);
 }
 
@@ -150,8 +150,8 @@ void graphTimers (benchmark::State& state, bool withAudio, bool curveMoving)
             {
                 graph.timerCallback (IRGraph::curveTimer);
 
-                if (graph.takePlotRepaintRequest())
-                    paintGraph (graph, image, graph.getPlotArea());
+                if (const auto areas = graph.takePlotRepaintRequest(); ! areas.isEmpty())
+                    paintGraph (graph, image, areas);
             }
 
             busy += Clock::now() - start;
@@ -194,7 +194,7 @@ void fullRepaint (benchmark::State& state)
     for (auto _ : state)
     {
         const auto start = Clock::now();
-        paintGraph (graph, image, image.getBounds());
+        paintGraph (graph, image, juce::RectangleList<int> (image.getBounds()));
         const auto seconds = std::chrono::duration<double> (Clock::now() - start).count();
         state.SetIterationTime (seconds);
         total += seconds;
@@ -202,10 +202,10 @@ void fullRepaint (benchmark::State& state)
 
     state.counters["full_paint_ms"] = state.iterations() > 0 ? 1000.0 * total / (double) state.iterations() : 0.0;
 }
-void paintEditorArea (PluginEditor& editor, juce::Image& image, juce::Rectangle<int> area)
+void paintEditorArea (PluginEditor& editor, juce::Image& image, const juce::RectangleList<int>& areas)
 {
     juce::Graphics g (image);
-    g.reduceClipRegion (area);
+    g.reduceClipRegion (areas);
     editor.paintEntireComponent (g, false);
 }
 
@@ -243,7 +243,6 @@ void editorTimers (benchmark::State& state, bool withAudio)
         processOneBlock();
 
     paintEditorArea (editor, image, editor.getLocalBounds());
-    const auto plotInEditor = graph.getPlotArea() + graph.getPosition();
     const auto readoutInEditor = editor.getLocalArea (&readout, readout.getLocalBounds());
 
     enum Share { graphShare, windowShare, panelShare };
@@ -286,8 +285,11 @@ void editorTimers (benchmark::State& state, bool withAudio)
             {
                 graph.timerCallback (IRGraph::curveTimer);
 
-                if (graph.takePlotRepaintRequest())
-                    paintEditorArea (editor, image, plotInEditor);
+                if (auto areas = graph.takePlotRepaintRequest(); ! areas.isEmpty())
+                {
+                    areas.offsetAll (graph.getPosition());
+                    paintEditorArea (editor, image, areas);
+                }
             }
 
             lap (graphShare);

@@ -4,8 +4,10 @@
 
 #include "editor/EditorSizeModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -23,6 +25,21 @@ constexpr float markerDiameter = 8.0f;
 constexpr float nearestPointTolerance = 0.6f;
 constexpr float visibleCurveShift = 0.25f;
 constexpr int repaintIntervalMs = 40;
+
+// The curve's stroke and how far its pixels can reach from the polyline: half the thickness
+// along a segment; at a joint, a miter tip, which JUCE cuts off when it sticks out more than
+// three thicknesses beyond the segment's end. Antialiasing and rounding add a pixel or so.
+constexpr float curveThickness = 2.5f;
+constexpr float halfCurveThickness = 0.5f * curveThickness;
+constexpr float longestMiter = 3.0f * curveThickness;
+constexpr float edgeMargin = 1.5f;
+const float widestJointReach = std::sqrt (halfCurveThickness * halfCurveThickness + longestMiter * longestMiter);
+
+// Column rectangles are merged while that adds little area, and into no more than a few: each
+// rectangle of a repaint costs a blit of its own, and every fill of the paint is clipped to the
+// rectangles' outline line by line.
+constexpr int mergeSlackPixels = 12000;
+constexpr int maxRepaintRectangles = 4;
 
 // Design size of the graph and the button row, in half units of the 720-wide design.
 constexpr float designWidth = EditorSizeModel::graphDesignWidth;
@@ -215,6 +232,7 @@ void IRGraph::setRange (float bottom, float top)
     rangeTop = top;
     // The grid's labels and the curve change together in the next paint.
     buildResponsePath();
+    wholePlotRequested = true;
     repaint();
 }
 
@@ -242,6 +260,12 @@ void IRGraph::resized()
     plotArea = { (int) (w * 0.07f), (int) (h * 0.1f), (int) (w * 0.85f), (int) (h * 0.8f) };
     spectrumDisplay.setBounds (plotArea);
     buildResponsePath();
+    updateColumnEdges();
+    shownColumns.clear();
+    shownSpectraColumns.clear();
+    pendingColumns.clear();
+    partialRepaintPending = false;
+    wholePlotRequested = true;
 
     const auto place = [&] (juce::ToggleButton& button, LAFs::ButtonLAF& look, ButtonColumn column)
     {
@@ -258,12 +282,12 @@ void IRGraph::resized()
 
 bool IRGraph::curveMovedVisibly() const
 {
-    if (builtPoints.size() != paintedPoints.size())
+    if (builtPoints.size() != shownPoints.size())
         return true;
 
     for (size_t i = 0; i < builtPoints.size(); ++i)
-        if (std::abs (builtPoints[i].x - paintedPoints[i].x) > visibleCurveShift
-            || std::abs (builtPoints[i].y - paintedPoints[i].y) > visibleCurveShift)
+        if (std::abs (builtPoints[i].x - shownPoints[i].x) > visibleCurveShift
+            || std::abs (builtPoints[i].y - shownPoints[i].y) > visibleCurveShift)
             return true;
 
     return false;
@@ -293,6 +317,7 @@ void IRGraph::buildResponsePath()
 
     curve.clear();
     builtPoints.clear();
+    strokedCurveValid = false;
 
     const auto numEntries = magnitudes.size();
     const auto lowLog = std::log10 ((double) minFrequency);
@@ -329,9 +354,6 @@ void IRGraph::buildResponsePath()
     for (size_t k = firstBin; k < numEntries; ++k)
         addPoint ((double) k * binWidth, magnitudeToDb (magnitudes[k]));
 
-    if (! plotChanged)
-        plotChanged = curveMovedVisibly();
-
     builtMagnitudes.swap (magnitudes);
     builtRate = sampleRate;
     builtTop = rangeTop;
@@ -343,6 +365,16 @@ void IRGraph::buildResponsePath()
 //==============================================================================
 void IRGraph::paint (juce::Graphics& g)
 {
+    // A paint over the whole plot, when one was asked for, shows the latest spectra; any other
+    // paint shows those that the last request was made for.
+    paintingWholePlot = wholePlotRequested && g.getClipBounds().contains (getPlotPaintArea());
+
+    if (paintingWholePlot)
+    {
+        spectrumDisplay.takeNewSpectrumFlag();
+        spectrumDisplay.freezeShownSpectra();
+    }
+
     // The grids and labels change only with the size, the rate and the range: they are drawn
     // once into an image at the screen's pixel scale and copied on each repaint.
     const auto scale = juce::jmax (1.0f, g.getInternalContext().getPhysicalPixelScaleFactor());
@@ -358,8 +390,15 @@ void IRGraph::paint (juce::Graphics& g)
         paintBackground (cacheGraphics);
     }
 
+    // Only the part under the clip: a repaint of a few areas clips the copy to each of them.
     if (juce::exactlyEqual (scale, 1.0f))
-        g.drawImageAt (backgroundCache, 0, 0);
+    {
+        const auto area = g.getClipBounds().getIntersection (backgroundCache.getBounds());
+
+        if (! area.isEmpty())
+            g.drawImage (backgroundCache, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                         area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    }
     else
         g.drawImage (backgroundCache, getLocalBounds().toFloat());
 }
@@ -395,10 +434,52 @@ void IRGraph::paintOverChildren (juce::Graphics& g)
     const auto font = plotFont (plotArea);
     const bool hasCurve = curve.getBounds().getWidth() > 0.0f;
 
-    if (g.getClipBounds().contains (plotArea))
+    if (std::exchange (paintingWholePlot, false))
     {
-        paintedPoints = builtPoints;
-        plotChanged = false;
+        shownPoints = builtPoints;
+        shownColumns = footprintNow();
+        shownSpectraColumns.assign (shownColumns.size(), {});
+        addSpectraFootprint (shownSpectraColumns);
+        wholePlotRequested = false;
+        partialRepaintPending = false;
+        pendingColumns.clear();
+    }
+    else if (std::exchange (partialRepaintPending, false))
+    {
+        // This paint covers what was requested. A curve that moved since stays right if all of
+        // its pixels lie in that area; otherwise parts of the one before would stay on screen.
+        if (builtPoints != shownPoints)
+        {
+            const auto numColumns = pendingColumns.size();
+            bool inside = numColumns > 0 && numColumns + 1 == columnEdges.size() && shownSpectraColumns.size() == numColumns;
+            Columns band (numColumns);
+
+            if (inside)
+                addCurveFootprint (band);
+
+            for (size_t i = 0; inside && i < band.size(); ++i)
+                inside = band[i].isEmpty() || pendingColumns[i].contains (band[i]);
+
+            if (inside)
+            {
+                shownPoints = builtPoints;
+                shownColumns = shownSpectraColumns;
+
+                for (size_t i = 0; i < band.size(); ++i)
+                    shownColumns[i].add (band[i]);
+            }
+            else
+            {
+                requestWholePlot();
+            }
+        }
+
+        pendingColumns.clear();
+    }
+    else if (builtPoints != shownPoints && g.clipRegionIntersects (getPlotPaintArea()))
+    {
+        // Painted for something else, with a curve the screen does not show everywhere.
+        requestWholePlot();
     }
 
     // The spectra fill a rectangle; the plot's rounded corners are cut out of them again.
@@ -409,14 +490,35 @@ void IRGraph::paintOverChildren (juce::Graphics& g)
     g.setColour (backgroundColour);
     g.fillPath (corners);
 
+    // The strokes are outlined once per curve and size, as a stroke would outline them at every
+    // paint, and then only filled.
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+
+    if (! juce::exactlyEqual (scale, strokeScale) || strokedOutlineArea != plotArea)
+    {
+        strokeScale = scale;
+        strokedOutlineArea = plotArea;
+        strokedCurveValid = false;
+        juce::Path outline;
+        outline.addRoundedRectangle (plotArea.toFloat(), cornerSize);
+        juce::PathStrokeType (1.0f).createStrokedPath (strokedOutline, outline, {}, scale);
+    }
+
     if (! curve.isEmpty())
     {
+        if (! strokedCurveValid)
+        {
+            juce::PathStrokeType (curveThickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
+                .createStrokedPath (strokedCurve, curve, {}, scale);
+            strokedCurveValid = true;
+        }
+
         g.setColour (curveColour);
-        g.strokePath (curve, juce::PathStrokeType (2.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+        g.fillPath (strokedCurve);
     }
 
     g.setColour (outlineColour);
-    g.drawRoundedRectangle (plotArea.toFloat(), cornerSize, 1.0f);
+    g.fillPath (strokedOutline);
 
     if (pointerActive && hasCurve)
     {
@@ -572,15 +674,332 @@ void IRGraph::timerCallback (int timerId)
         // Built here rather than polled: whether the curve moved visibly needs the latest one.
         buildResponsePath();
 
-        if (isOnScreen (*this) && takePlotRepaintRequest())
-            repaint (plotArea);
+        if (isOnScreen (*this))
+            for (auto area : takePlotRepaintRequest())
+                repaint (area);
     }
 }
 
-bool IRGraph::takePlotRepaintRequest() noexcept
+juce::Rectangle<int> IRGraph::getPlotPaintArea() const noexcept
+{
+    const auto margin = (int) std::ceil (widestJointReach + edgeMargin);
+    return plotArea.expanded (margin).getIntersection (getLocalBounds());
+}
+
+juce::RectangleList<int> IRGraph::takePlotRepaintRequest()
 {
     const bool newSpectrum = spectrumDisplay.takeNewSpectrumFlag();
-    return newSpectrum || plotChanged;
+
+    if (! newSpectrum && ! wholePlotRequested && ! curveMovedVisibly())
+        return {};
+
+    if (newSpectrum)
+        spectrumDisplay.freezeShownSpectra();
+
+    const auto numColumns = columnEdges.size() < 2 ? (size_t) 0 : columnEdges.size() - 1;
+
+    // The marker and the read-out follow the curve: with the pointer held, the whole plot.
+    if (wholePlotRequested || pointerActive || builtPoints.size() != shownPoints.size() || numColumns == 0
+        || shownColumns.size() != numColumns)
+    {
+        spectrumDisplay.freezeShownSpectra();
+        wholePlotRequested = true;
+        partialRepaintPending = false;
+        pendingColumns.clear();
+        return juce::RectangleList<int> (getPlotPaintArea());
+    }
+
+    // What the screen shows and what it will show, column by column.
+    if (newSpectrum || shownSpectraColumns.size() != numColumns)
+    {
+        shownSpectraColumns.assign (numColumns, {});
+        addSpectraFootprint (shownSpectraColumns);
+    }
+
+    auto request = shownSpectraColumns;
+    addCurveFootprint (request);
+
+    if (pendingColumns.size() != numColumns)
+        pendingColumns.assign (numColumns, {});
+
+    for (size_t i = 0; i < numColumns; ++i)
+    {
+        const auto next = request[i];
+        request[i].add (shownColumns[i]);
+        pendingColumns[i].add (request[i]);
+        shownColumns[i] = next;
+    }
+
+    shownPoints = builtPoints;
+    partialRepaintPending = true;
+    return mergeColumns (request);
+}
+
+void IRGraph::requestWholePlot()
+{
+    wholePlotRequested = true;
+    partialRepaintPending = false;
+    pendingColumns.clear();
+    repaint (getPlotPaintArea());
+}
+
+//==============================================================================
+void IRGraph::Span::add (Span other) noexcept
+{
+    if (other.isEmpty())
+        return;
+
+    top = juce::jmin (top, other.top);
+    bottom = juce::jmax (bottom, other.bottom);
+}
+
+bool IRGraph::Span::contains (Span other) const noexcept
+{
+    return other.isEmpty() || (! isEmpty() && top <= other.top && other.bottom <= bottom);
+}
+
+void IRGraph::updateColumnEdges()
+{
+    columnEdges.clear();
+    const auto area = getPlotPaintArea();
+
+    if (plotArea.isEmpty() || area.isEmpty())
+        return;
+
+    const auto n = juce::jmin (numDirtyColumns, plotArea.getWidth());
+    columnEdges.push_back (area.getX());
+
+    for (int i = 1; i < n; ++i)
+        columnEdges.push_back (plotArea.getX() + (int) ((int64_t) i * plotArea.getWidth() / n));
+
+    columnEdges.push_back (area.getRight());
+
+    pixelColumns.resize ((size_t) area.getWidth());
+
+    for (size_t c = 0, x = 0; x < pixelColumns.size(); ++x)
+    {
+        while ((int) x + area.getX() >= columnEdges[c + 1])
+            ++c;
+
+        pixelColumns[x] = (int) c;
+    }
+}
+
+int IRGraph::columnOfPixel (int x) const noexcept
+{
+    // The first and the last column reach the paint area's sides.
+    const auto index = juce::jlimit (0, (int) pixelColumns.size() - 1, x - columnEdges.front());
+    return pixelColumns[(size_t) index];
+}
+
+void IRGraph::addSegment (Columns& columns, juce::Point<float> a, juce::Point<float> b, float across, float upDown) const
+{
+    if (! (std::isfinite (a.x) && std::isfinite (a.y) && std::isfinite (b.x) && std::isfinite (b.y)))
+        return;
+
+    if (b.x < a.x)
+        std::swap (a, b);
+
+    const auto firstColumn = columnOfPixel ((int) std::floor (a.x - across));
+    const auto lastColumn = columnOfPixel ((int) std::floor (b.x + across));
+    const auto run = b.x - a.x;
+
+    // Most segments are short: within one column, all of the segment counts.
+    if (firstColumn == lastColumn)
+    {
+        columns[(size_t) firstColumn].add ({ (int) std::floor (juce::jmin (a.y, b.y) - upDown),
+                                             (int) std::floor (juce::jmax (a.y, b.y) + upDown) + 1 });
+        return;
+    }
+
+    for (auto i = firstColumn; i <= lastColumn; ++i)
+    {
+        // The segment's part over the column, widened by what reaches across its sides.
+        auto y0 = a.y, y1 = b.y;
+
+        if (run > 1.0e-4f)
+        {
+            const auto left = juce::jmax (a.x, (float) columnEdges[(size_t) i] - across);
+            const auto right = juce::jmin (b.x, (float) columnEdges[(size_t) i + 1] + across);
+
+            if (left > right)
+                continue;
+
+            y0 = a.y + (b.y - a.y) * (left - a.x) / run;
+            y1 = a.y + (b.y - a.y) * (right - a.x) / run;
+        }
+
+        columns[(size_t) i].add ({ (int) std::floor (juce::jmin (y0, y1) - upDown), (int) std::floor (juce::jmax (y0, y1) + upDown) + 1 });
+    }
+}
+
+void IRGraph::addBox (Columns& columns, juce::Point<float> centre, float reach) const
+{
+    const auto firstColumn = columnOfPixel ((int) std::floor (centre.x - reach));
+    const auto lastColumn = columnOfPixel ((int) std::floor (centre.x + reach));
+    const Span span { (int) std::floor (centre.y - reach), (int) std::floor (centre.y + reach) + 1 };
+
+    for (auto i = firstColumn; i <= lastColumn; ++i)
+        columns[(size_t) i].add (span);
+}
+
+void IRGraph::addCurveFootprint (Columns& columns) const
+{
+    if (columnEdges.size() < 2 || curve.isEmpty())
+        return;
+
+    const auto along = halfCurveThickness + edgeMargin;
+
+    for (size_t i = 1; i < builtPoints.size(); ++i)
+        addSegment (columns, builtPoints[i - 1], builtPoints[i], along, along);
+
+    // A joint's miter tip lies half a thickness / cos (half the turn) from it, unless cut off.
+    // Up to a turn whose tip stays well within the segments' margin (cos (turn) >= gentleTurn),
+    // the segments cover it.
+    const auto tipScale = 1.01f;
+    const auto tipSlack = 0.05f;
+    const auto coveredHalfTurnCos = tipScale * halfCurveThickness / (along - tipSlack - 0.5f * edgeMargin);
+    const auto gentleTurn = 2.0f * coveredHalfTurnCos * coveredHalfTurnCos - 1.0f;
+
+    for (size_t i = 1; i + 1 < builtPoints.size(); ++i)
+    {
+        const auto in = builtPoints[i] - builtPoints[i - 1];
+        const auto out = builtPoints[i + 1] - builtPoints[i];
+        const auto dot = in.getDotProduct (out);
+        const auto squaredLengths = (in.x * in.x + in.y * in.y) * (out.x * out.x + out.y * out.y);
+
+        if (squaredLengths > 1.0e-12f && (dot >= 0.0f || dot * dot <= gentleTurn * gentleTurn * squaredLengths))
+            continue;
+
+        auto reach = widestJointReach;
+
+        if (squaredLengths > 1.0e-12f)
+        {
+            const auto cosTurn = juce::jlimit (-1.0f, 1.0f, dot / std::sqrt (squaredLengths));
+
+            if (cosTurn > -0.999f)
+            {
+                const auto miter = halfCurveThickness * std::sqrt ((1.0f - cosTurn) / (1.0f + cosTurn));
+                reach = juce::jmin (widestJointReach, std::sqrt (halfCurveThickness * halfCurveThickness + miter * miter));
+            }
+        }
+
+        // Rounding in the stroker's intersections: a little more than the exact tip.
+        addBox (columns, builtPoints[i], reach * tipScale + tipSlack + edgeMargin);
+    }
+}
+
+void IRGraph::addSpectraFootprint (Columns& columns) const
+{
+    if (columnEdges.size() < 2)
+        return;
+
+    const auto origin = plotArea.getPosition().toFloat();
+    const auto bottom = (float) plotArea.getBottom();
+    Columns tops (columns.size());
+
+    for (int index = 0; index < 2; ++index)
+    {
+        const auto& area = spectrumDisplay.getShownArea (index);
+
+        if (area.isEmpty())
+            continue;
+
+        juce::Point<float> start, last;
+
+        for (juce::Path::Iterator it (area); it.next();)
+        {
+            if (it.elementType == juce::Path::Iterator::startNewSubPath)
+            {
+                start = last = juce::Point<float> (it.x1, it.y1) + origin;
+            }
+            else if (it.elementType == juce::Path::Iterator::lineTo)
+            {
+                // Most of a quiet spectrum lies below the plot, where nothing shows.
+                const auto next = juce::Point<float> (it.x1, it.y1) + origin;
+
+                if (juce::jmin (last.y, next.y) - edgeMargin < bottom)
+                    addSegment (tops, last, next, edgeMargin, edgeMargin);
+
+                last = next;
+            }
+            else if (it.elementType == juce::Path::Iterator::closePath)
+            {
+                addSegment (tops, last, start, edgeMargin, edgeMargin);
+                last = start;
+            }
+        }
+    }
+
+    // A spectrum fills from its highest point down to the plot's bottom, inside the plot.
+    for (size_t i = 0; i < columns.size(); ++i)
+    {
+        if (tops[i].isEmpty())
+            continue;
+
+        const auto top = juce::jmax (tops[i].top, plotArea.getY());
+
+        if (top < plotArea.getBottom())
+            columns[i].add ({ top, plotArea.getBottom() });
+    }
+}
+
+IRGraph::Columns IRGraph::footprintNow() const
+{
+    Columns columns (columnEdges.size() < 2 ? (size_t) 0 : columnEdges.size() - 1);
+    addCurveFootprint (columns);
+    addSpectraFootprint (columns);
+    return columns;
+}
+
+juce::RectangleList<int> IRGraph::mergeColumns (const Columns& columns) const
+{
+    const auto area = getPlotPaintArea();
+    std::vector<juce::Rectangle<int>> rects;
+
+    for (size_t i = 0; i < columns.size(); ++i)
+    {
+        const auto top = juce::jmax (columns[i].top, area.getY());
+        const auto bottom = juce::jmin (columns[i].bottom, area.getBottom());
+
+        if (columns[i].isEmpty() || top >= bottom)
+            continue;
+
+        rects.push_back (juce::Rectangle<int>::leftTopRightBottom (columnEdges[i], top, columnEdges[i + 1], bottom));
+    }
+
+    const auto areaOf = [] (juce::Rectangle<int> r) { return (int64_t) r.getWidth() * r.getHeight(); };
+
+    // Neighbours merge while that adds least area, down to a few rectangles.
+    while (rects.size() > 1)
+    {
+        size_t best = 0;
+        auto bestCost = std::numeric_limits<int64_t>::max();
+
+        for (size_t i = 0; i + 1 < rects.size(); ++i)
+        {
+            const auto cost = areaOf (rects[i].getUnion (rects[i + 1])) - areaOf (rects[i]) - areaOf (rects[i + 1]);
+
+            if (cost < bestCost)
+            {
+                bestCost = cost;
+                best = i;
+            }
+        }
+
+        if (bestCost > mergeSlackPixels && (int) rects.size() <= maxRepaintRectangles)
+            break;
+
+        rects[best] = rects[best].getUnion (rects[best + 1]);
+        rects.erase (rects.begin() + (std::ptrdiff_t) best + 1);
+    }
+
+    juce::RectangleList<int> list;
+
+    for (auto r : rects)
+        list.addWithoutMerging (r);
+
+    return list;
 }
 
 void IRGraph::spectrumButtonClicked (juce::ToggleButton& button, const juce::String& key, bool& hiddenFlag)
@@ -615,5 +1034,6 @@ void IRGraph::buttonClicked (juce::Button* button)
     else if (button == &zoomMinusButton)
         zoomButtonClicked (-rangeStep);
 
+    wholePlotRequested = true;
     repaint();
 }

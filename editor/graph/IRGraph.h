@@ -2,7 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "editor/graph/Graph.h"
 #include "editor/graph/SpectAnalyserComponent.h"
@@ -25,6 +27,8 @@ public:
 
     static constexpr int curveTimer = 7;
     static constexpr int repaintTimer = 0;
+    /** The columns the plot is split into for its repaints. */
+    static constexpr int numDirtyColumns = 48;
 
     IRGraph (PluginProcessor& processorToShow, CurveSource source);
     ~IRGraph() override;
@@ -39,14 +43,19 @@ public:
     void drawLevelGrid (juce::Graphics&) override;
     juce::String hoverReadout (float normalisedX, float normalisedY) override;
 
-    /** Timer 0 (40 ms) rebuilds the curve from the latest measurement and repaints the plot
-        when something in it changed visibly since it was last painted; every paint rebuilds it
-        too, so a paint always shows the latest measurement. No timer runs for id 7 any more
-        (the curve is not polled); a call with it rebuilds the curve. */
+    /** Timer 0 (40 ms) rebuilds the curve from the latest measurement and repaints the part of
+        the plot whose pixels changed (takePlotRepaintRequest); every paint rebuilds it too, so a
+        paint always shows the latest measurement. No timer runs for id 7 any more (the curve is
+        not polled); a call with it rebuilds the curve. */
     void timerCallback (int timerId) override;
-    /** Whether the plot shows something new: a visible move of the curve since its last paint,
-        or a new spectrum (which this takes). */
-    bool takePlotRepaintRequest() noexcept;
+    /** The areas of the plot to repaint for what changed since the last request: a visible move
+        of the curve, or a new shown spectrum (which this takes and freezes for the paint). Empty
+        when nothing changed. Each column of the plot is repainted only over the height that the
+        spectra and the curve's stroke cover, before and after; what the request assumes then
+        holds for the next one. */
+    juce::RectangleList<int> takePlotRepaintRequest();
+    /** The plot with the margin that the curve's stroke can reach beyond it. */
+    juce::Rectangle<int> getPlotPaintArea() const noexcept;
     void buttonClicked (juce::Button*) override;
 
     /** The curve's decibel range; ignored unless both ends are finite and top > bottom. */
@@ -94,6 +103,29 @@ private:
     void paintBackground (juce::Graphics&);
     bool curveMovedVisibly() const;
 
+    /** Per column of the plot, the pixel rows [top, bottom) that differ from the background. */
+    struct Span
+    {
+        int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+
+        bool isEmpty() const noexcept { return top >= bottom; }
+        void add (Span other) noexcept;
+        bool contains (Span other) const noexcept;
+    };
+
+    using Columns = std::vector<Span>;
+
+    /** The columns' left edges and the right edge of the last, in pixels. */
+    void updateColumnEdges();
+    int columnOfPixel (int x) const noexcept;
+    void addCurveFootprint (Columns&) const;
+    void addSpectraFootprint (Columns&) const;
+    void addSegment (Columns&, juce::Point<float> a, juce::Point<float> b, float across, float upDown) const;
+    void addBox (Columns&, juce::Point<float> centre, float reach) const;
+    Columns footprintNow() const;
+    juce::RectangleList<int> mergeColumns (const Columns&) const;
+    void requestWholePlot();
+
     PluginProcessor& processor;
     // The graph is what reads the measurement: it is made while the graph exists.
     PluginProcessor::ResponseReader responseReader;
@@ -116,10 +148,17 @@ private:
     juce::Rectangle<int> builtPlotArea;
     bool curveBuilt = false;
 
-    // The curve's points as last built and as last painted: drift that moves it by less than
-    // a fraction of a pixel does not call for a repaint.
-    std::vector<juce::Point<float>> builtPoints, paintedPoints;
-    bool plotChanged = true;
+    // The curve's points as last built and as the screen shows them: drift that moves it by
+    // less than a fraction of a pixel does not call for a repaint.
+    std::vector<juce::Point<float>> builtPoints, shownPoints;
+
+    // What the screen shows, column by column, and what the requests not painted yet cover.
+    // Until the whole plot has been painted once more, neither is known.
+    std::vector<int> columnEdges, pixelColumns;
+    Columns shownColumns, shownSpectraColumns, pendingColumns;
+    bool partialRepaintPending = false;
+    bool wholePlotRequested = true;
+    bool paintingWholePlot = false;
 
     struct BackgroundKey
     {
@@ -133,6 +172,11 @@ private:
                 && juce::exactlyEqual (bottom, other.bottom) && juce::exactlyEqual (scale, other.scale);
         }
     };
+
+    juce::Path strokedCurve, strokedOutline;
+    juce::Rectangle<int> strokedOutlineArea;
+    float strokeScale = 0.0f;
+    bool strokedCurveValid = false;
 
     juce::Image backgroundCache;
     BackgroundKey backgroundKey;

@@ -47,11 +47,15 @@ void SpectAnalyserComponent::timerCallback()
     }
 }
 
-void SpectAnalyserComponent::fillArea (juce::Graphics& g, const AnalyserFrameBlock& spectrum, juce::Colour colour,
-                                       juce::Point<float> offset)
+void SpectAnalyserComponent::placeArea (const AnalyserFrameBlock& spectrum, juce::Path& area) const
 {
-    if (spectrum.getCurrentPath().isEmpty() || g.getClipBounds().isEmpty())
+    area.clear();
+
+    if (spectrum.getCurrentPath().isEmpty())
         return;
+
+    // Moved down a little, never sideways: a tone stays on its grid line.
+    const juce::Point<float> offset (0.0f, (float) (int) ((float) getHeight() * 0.005f));
 
     // A spectrum frozen while no audio runs was built for the size before the last resize.
     const auto built = spectrum.getPathBounds();
@@ -67,19 +71,40 @@ void SpectAnalyserComponent::fillArea (juce::Graphics& g, const AnalyserFrameBlo
     area.lineTo ((float) getWidth(), 2.0f * (float) getHeight());
     area.lineTo (0.0f, 2.0f * (float) getHeight());
     area.closeSubPath();
+}
 
-    g.setColour (colour);
-    g.fillPath (area);
+void SpectAnalyserComponent::freezeShownSpectra()
+{
+    if (inputHidden)
+        shownAreas[0].clear();
+    else
+        placeArea (inputSpectrum, shownAreas[0]);
+
+    if (outputHidden)
+        shownAreas[1].clear();
+    else
+        placeArea (outputSpectrum, shownAreas[1]);
+}
+
+void SpectAnalyserComponent::resized()
+{
+    freezeShownSpectra();
 }
 
 void SpectAnalyserComponent::paint (juce::Graphics& g)
 {
-    // Moved down a little, never sideways: a tone stays on its grid line.
-    const juce::Point<float> offset (0.0f, (float) (int) ((float) getHeight() * 0.005f));
+    if (g.getClipBounds().isEmpty())
+        return;
 
-    if (! inputHidden)
-        fillArea (g, inputSpectrum, inputColour, offset);
+    // The output is drawn over the input.
+    const juce::Colour colours[] { inputColour, outputColour };
 
-    if (! outputHidden)
-        fillArea (g, outputSpectrum, outputColour, offset);
+    for (size_t i = 0; i < shownAreas.size(); ++i)
+    {
+        if (shownAreas[i].isEmpty())
+            continue;
+
+        g.setColour (colours[i]);
+        g.fillPath (shownAreas[i]);
+    }
 }

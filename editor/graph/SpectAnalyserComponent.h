@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <utility>
 
 #include "editor/graph/AnalyserFrameBlock.h"
@@ -19,8 +20,11 @@ public:
     explicit SpectAnalyserComponent (PluginProcessor& processorToRead);
     ~SpectAnalyserComponent() override;
 
+    /** Fills the areas last taken by freezeShownSpectra, so that what a repaint draws is what
+        its owner asked to be repainted for, whatever updates came in between. */
     void paint (juce::Graphics&) override;
-    void resized() override {}
+    /** Takes the spectra again, placed for the new size. */
+    void resized() override;
 
     void parameterValueChanged (int, float) override {}
     void parameterGestureChanged (int, bool) override {}
@@ -33,6 +37,12 @@ public:
     /** True once after an update gave a shown spectrum a new path. */
     bool takeNewSpectrumFlag() noexcept { return std::exchange (newSpectrumShown, false); }
 
+    /** Takes the latest spectra, as the flags show or hide them, as the ones paint fills. */
+    void freezeShownSpectra();
+    /** The regions paint fills, input then output, in this component's coordinates: empty for a
+        hidden or silent spectrum. */
+    const juce::Path& getShownArea (int index) const noexcept { return shownAreas[(size_t) (index & 1)]; }
+
     const AnalyserFrameBlock& getInputSpectrum() const noexcept { return inputSpectrum; }
     const AnalyserFrameBlock& getOutputSpectrum() const noexcept { return outputSpectrum; }
 
@@ -43,7 +53,7 @@ public:
     bool inputHidden = true, outputHidden = true;
 
 private:
-    void fillArea (juce::Graphics&, const AnalyserFrameBlock& spectrum, juce::Colour colour, juce::Point<float> offset);
+    void placeArea (const AnalyserFrameBlock& spectrum, juce::Path& area) const;
 
     PluginProcessor& processor;
     AnalyserFrameBlock inputSpectrum, outputSpectrum;
@@ -51,7 +61,7 @@ private:
     // Before the host prepares, the processor reports a rate of 0.
     double lastValidSampleRate = 44100.0;
     bool newSpectrumShown = false;
-    juce::Path area;
+    std::array<juce::Path, 2> shownAreas;
 
     EngineClock::Job updates { [this] { timerCallback(); } };
 

@@ -534,22 +534,23 @@ namespace
 TEST_F (IRGraphTest, PlotRepaintIsAskedForOnlyWhenSomethingInItVisiblyChanged)
 {
     auto& g = makeGraph();
+    const auto asks = [] (IRGraph& graph) { return ! graph.takePlotRepaintRequest().isEmpty(); };
     setMagnitudes (1.0);
     g.buildResponsePath();
-    EXPECT_TRUE (g.takePlotRepaintRequest()) << "never painted yet";
+    EXPECT_TRUE (asks (g)) << "never painted yet";
 
     graphtest::render (g);
-    EXPECT_FALSE (g.takePlotRepaintRequest());
+    EXPECT_FALSE (asks (g));
 
     // Drift far below a pixel is not worth a repaint; a visible move is.
     setMagnitudes (1.000001);
     g.timerCallback (IRGraph::curveTimer);
-    EXPECT_FALSE (g.takePlotRepaintRequest());
+    EXPECT_FALSE (asks (g));
     setMagnitudes (1.2);
     g.timerCallback (IRGraph::curveTimer);
-    EXPECT_TRUE (g.takePlotRepaintRequest());
+    EXPECT_TRUE (asks (g));
     graphtest::render (g);
-    EXPECT_FALSE (g.takePlotRepaintRequest());
+    EXPECT_FALSE (asks (g));
 
     // A new spectrum counts while it is shown.
     auto& display = g.getSpectrumDisplay();
@@ -560,8 +561,8 @@ TEST_F (IRGraphTest, PlotRepaintIsAskedForOnlyWhenSomethingInItVisiblyChanged)
         display.inputHidden = display.outputHidden = hidden;
         graphtest::pushSine (processor->inputAnalyserFifo, 1000.0, 44100.0, 1024, 0.5f, phase);
         display.timerCallback();
-        EXPECT_EQ (g.takePlotRepaintRequest(), ! hidden);
-        EXPECT_FALSE (g.takePlotRepaintRequest()) << "taken once";
+        EXPECT_EQ (asks (g), ! hidden);
+        EXPECT_FALSE (asks (g)) << "taken once";
     }
 }
 } // namespace

@@ -295,6 +295,8 @@ TEST_P (SpectrumPaint, FillsTheShownAreasWithBlueOverYellow)
 
     display.inputHidden = param.inputHidden;
     display.outputHidden = param.outputHidden;
+    // A paint shows the spectra its owner froze for it (the graph does at its repaint tick).
+    display.freezeShownSpectra();
     const auto image = graphtest::render (display);
 
     const auto peakX = (int) highestPoint (display.getInputSpectrum().getCurrentPath()).x;
@@ -335,6 +337,7 @@ TEST (SpectrumDisplay, WithNoAudioNothingIsPaintedAndClicksPassThrough)
     graphtest::drain (processor->inputAnalyserFifo);
     graphtest::drain (processor->outputAnalyserFifo);
     display.timerCallback();
+    display.freezeShownSpectra();
 
     const auto image = graphtest::render (display);
 

@@ -46,9 +46,10 @@ TEST (SpectrumStress, DisplayReadsTheQueuesWhileAudioRuns)
         graph.timerCallback (IRGraph::curveTimer);
         p.timerCallback (7);
 
-        if (graph.takePlotRepaintRequest())
+        if (const auto areas = graph.takePlotRepaintRequest(); ! areas.isEmpty())
         {
             juce::Graphics g (image);
+            g.reduceClipRegion (areas);
             graph.paintEntireComponent (g, false);
         }
 
