@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 
 namespace
@@ -134,17 +136,27 @@ protected:
         return paintRequested();
     }
 
-    /** Pixels where the canvas differs from one full paint of the graph now. */
+    /** Pixels where the canvas differs from one full paint of the graph now. Under a clip of
+        several rectangles JUCE's renderer scales a partly covered pixel's coverage by 255/256,
+        so an antialiased edge that crosses a clip border can come out one level apart: that
+        is no stale picture, which differs by far more. */
     int differingPixels()
     {
         const auto full = graphtest::render (*graph);
         EXPECT_TRUE (recorder->areas.isEmpty()) << "a full paint asked for another";
         int count = 0;
 
+        const auto apart = [] (juce::uint8 a, juce::uint8 b) { return std::abs ((int) a - (int) b) > 1; };
+
         for (int y = 0; y < full.getHeight(); ++y)
             for (int x = 0; x < full.getWidth(); ++x)
-                if (full.getPixelAt (x, y) != canvas.getPixelAt (x, y))
+            {
+                const auto f = full.getPixelAt (x, y), c = canvas.getPixelAt (x, y);
+
+                if (apart (f.getRed(), c.getRed()) || apart (f.getGreen(), c.getGreen())
+                    || apart (f.getBlue(), c.getBlue()) || apart (f.getAlpha(), c.getAlpha()))
                     ++count;
+            }
 
         return count;
     }
