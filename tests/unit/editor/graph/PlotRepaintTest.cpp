@@ -136,10 +136,10 @@ protected:
         return paintRequested();
     }
 
-    /** Pixels where the canvas differs from one full paint of the graph now. Under a clip of
-        several rectangles JUCE's renderer scales a partly covered pixel's coverage by 255/256,
-        so an antialiased edge that crosses a clip border can come out one level apart: that
-        is no stale picture, which differs by far more. */
+    /** Pixels where the canvas differs from one full paint of the graph now. An antialiased
+        edge that crosses the border of a clip of several rectangles can come out one level
+        apart from the full paint (seen on the plot's outline); a stale picture differs by far
+        more, so one level is allowed. */
     int differingPixels()
     {
         const auto full = graphtest::render (*graph);
