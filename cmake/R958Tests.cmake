@@ -21,28 +21,34 @@ set(R958_TEST_LAUNCHER
     "XDG_STATE_HOME=${R958_TEST_HOME}/.local/state"
     "TMPDIR=${R958_TEST_HOME}")
 
+# r958_add_vst3_host_program(<target> <source>...): a console program with its own JUCE build
+# that hosts VST3 plug-ins (only VST3), and waits for the plug-in's bundle to be built.
+function(r958_add_vst3_host_program target)
+    juce_add_console_app(${target} PRODUCT_NAME "${target}")
+    target_sources(${target} PRIVATE ${ARGN})
+    r958_compile_juce_first(${target} juce_gui_basics juce_graphics juce_audio_processors juce_core)
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_compile_definitions(${target} PRIVATE
+        JUCE_PLUGINHOST_VST3=1
+        JUCE_PLUGINHOST_LADSPA=0
+        JUCE_PLUGINHOST_LV2=0
+        JUCE_PLUGINHOST_AU=0
+        JUCE_PLUGINHOST_VST=0)
+    target_link_libraries(${target} PRIVATE
+        juce::juce_audio_processors
+        juce::juce_audio_utils
+        r958_juce_settings)
+    add_dependencies(${target} R958Zerafine_VST3)
+endfunction()
+
 if(R958_BUILD_TESTS)
     find_package(GTest REQUIRED)
 
     # ---- VST3 host test: its own JUCE build with VST3 hosting, loading the real bundle.
     # Defined before the unit tests so that its JUCE compilations start early.
     file(GLOB R958_HOST_TEST_SOURCES CONFIGURE_DEPENDS "${_r958_test_root}/host/*.cpp" "${_r958_test_root}/host/*.h")
-    juce_add_console_app(r958_host_test PRODUCT_NAME "r958_host_test")
-    target_sources(r958_host_test PRIVATE "${_r958_test_root}/common/TestMain.cpp" ${R958_HOST_TEST_SOURCES})
-    r958_compile_juce_first(r958_host_test juce_gui_basics juce_graphics juce_audio_processors juce_core)
-    target_include_directories(r958_host_test PRIVATE "${PROJECT_SOURCE_DIR}")
-    target_compile_definitions(r958_host_test PRIVATE
-        JUCE_PLUGINHOST_VST3=1
-        JUCE_PLUGINHOST_LADSPA=0
-        JUCE_PLUGINHOST_LV2=0
-        JUCE_PLUGINHOST_AU=0
-        JUCE_PLUGINHOST_VST=0)
-    target_link_libraries(r958_host_test PRIVATE
-        juce::juce_audio_processors
-        juce::juce_audio_utils
-        r958_juce_settings
-        GTest::gtest GTest::gmock)
-    add_dependencies(r958_host_test R958Zerafine_VST3)
+    r958_add_vst3_host_program(r958_host_test "${_r958_test_root}/common/TestMain.cpp" ${R958_HOST_TEST_SOURCES})
+    target_link_libraries(r958_host_test PRIVATE GTest::gtest GTest::gmock)
     add_test(NAME r958_host_test
         COMMAND ${R958_TEST_LAUNCHER} $<TARGET_FILE:r958_host_test> --plugin "${R958_VST3_BUNDLE_PATH}"
             --gtest_brief=1)
@@ -124,22 +130,8 @@ endif()
 # ---- whole-process idle cost in a real VST3 host against a peer plug-in (a program of its own,
 # built with the tests, run by hand: see benchmarks/host/IdleCostBenchmark.cpp)
 if(R958_BUILD_TESTS)
-    juce_add_console_app(r958_idle_benchmark PRODUCT_NAME "r958_idle_benchmark")
-    target_sources(r958_idle_benchmark PRIVATE
+    r958_add_vst3_host_program(r958_idle_benchmark
         "${PROJECT_SOURCE_DIR}/benchmarks/host/IdleCostBenchmark.cpp"
         "${_r958_test_root}/host/HostWindowSupport.cpp")
-    r958_compile_juce_first(r958_idle_benchmark juce_gui_basics juce_graphics juce_audio_processors juce_core)
-    target_include_directories(r958_idle_benchmark PRIVATE "${PROJECT_SOURCE_DIR}")
-    target_compile_definitions(r958_idle_benchmark PRIVATE
-        JUCE_PLUGINHOST_VST3=1
-        JUCE_PLUGINHOST_LADSPA=0
-        JUCE_PLUGINHOST_LV2=0
-        JUCE_PLUGINHOST_AU=0
-        JUCE_PLUGINHOST_VST=0
-        "R958_VST3_BUNDLE=\"${R958_VST3_BUNDLE_PATH}\"")
-    target_link_libraries(r958_idle_benchmark PRIVATE
-        juce::juce_audio_processors
-        juce::juce_audio_utils
-        r958_juce_settings)
-    add_dependencies(r958_idle_benchmark R958Zerafine_VST3)
+    target_compile_definitions(r958_idle_benchmark PRIVATE "R958_VST3_BUNDLE=\"${R958_VST3_BUNDLE_PATH}\"")
 endif()

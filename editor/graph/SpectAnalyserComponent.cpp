@@ -75,15 +75,15 @@ void SpectAnalyserComponent::placeArea (const AnalyserFrameBlock& spectrum, juce
 
 void SpectAnalyserComponent::freezeShownSpectra()
 {
-    if (inputHidden)
-        shownAreas[0].clear();
-    else
-        placeArea (inputSpectrum, shownAreas[0]);
+    const std::pair<const AnalyserFrameBlock*, bool> spectra[] { { &inputSpectrum, inputHidden }, { &outputSpectrum, outputHidden } };
 
-    if (outputHidden)
-        shownAreas[1].clear();
-    else
-        placeArea (outputSpectrum, shownAreas[1]);
+    for (size_t i = 0; i < shownAreas.size(); ++i)
+    {
+        if (spectra[i].second)
+            shownAreas[i].clear();
+        else
+            placeArea (*spectra[i].first, shownAreas[i]);
+    }
 }
 
 void SpectAnalyserComponent::resized()
